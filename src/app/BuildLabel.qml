@@ -1,0 +1,16 @@
+import QtQuick
+import Quillmere
+
+// Marks a build that is not for guests.
+QMLabel {
+    objectName: "buildLabel"
+    anchors { right: parent.right; bottom: parent.bottom; margins: 5 }
+    width: Theme.dp(150)
+    height: Theme.dp(10)
+    horizontalAlignment: Text.AlignRight
+    verticalAlignment: Text.AlignTop
+    topPadding: Theme.dp(5)
+    elide: Text.ElideNone
+    opacity: 0.6
+    font.pixelSize: Theme.dp(7)
+}

@@ -1,0 +1,60 @@
+#include "app/QMSplashScreen.h"
+
+#include "platform/Layouts.h"
+
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+const char *familyFor(int resolution)
+{
+    switch (resolution) {
+    case 1004:
+    case 1024:
+        return "Ipad";
+    case 460:
+    case 480:
+    case 920:
+    case 960:
+        return "Iphone";
+    case 1136:
+        return "Iphone5";
+    default:
+        return resolution <= 770 ? "AndroidPortrait5_3" : "Default";
+    }
+}
+
+} // namespace
+
+QString QMSplashScreen::pictureFor(bool landscape, int resolution)
+{
+    return QString("SplashImage") + familyFor(resolution) + (landscape ? "Landscape" : "Portrait");
+}
+
+QMSplashScreen::QMSplashScreen(QQuickItem &stage) : QQuickPaintedItem(&stage)
+{
+    setObjectName("splash");
+    setZ(1);
+    setOpaquePainting(true);
+    setAcceptedMouseButtons(Qt::AllButtons);
+    fillParent(*this);
+}
+
+void QMSplashScreen::startCountdown()
+{
+    _timer.startOnce(MinimumDisplayTime, [this] { discard(this); });
+}
+
+void QMSplashScreen::paint(QPainter *painter)
+{
+    const QSize screen = size().toSize();
+    const QString name =
+        pictureFor(screen.width() > screen.height(), std::max(screen.width(), screen.height()));
+    const QImage picture = QImageReader(":/splash/" + name + ".jpg").read();
+
+    QRectF area({}, picture.size().scaled(screen, Qt::KeepAspectRatioByExpanding));
+    area.moveCenter(boundingRect().center());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(area, picture);
+}

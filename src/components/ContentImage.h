@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QUrl>
+
+/// Shows a picture file that may be large, missing or broken. It is decoded off the UI thread, no larger
+/// than the item shows it; one that cannot be read leaves the item empty without a word.
+class ContentImage : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(Fit fit MEMBER _fit NOTIFY fitChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QSize naturalSize READ naturalSize NOTIFY statusChanged)
+public:
+    /// The whole picture inside the item, or the whole item covered; always centred and undistorted.
+    enum class Fit { Contain, Cover };
+    Q_ENUM(Fit)
+    enum class Status { Null, Loading, Ready, Error };
+    Q_ENUM(Status)
+
+    explicit ContentImage(QQuickItem *parent = nullptr);
+
+    /// A file or a built-in picture.
+    QUrl source() const { return _source; }
+    void setSource(const QUrl &source);
+
+    Status status() const { return _status; }
+    /// The size of the picture in its file, and the item's implicit size; empty until it is ready.
+    QSize naturalSize() const { return _naturalSize; }
+
+signals:
+    void sourceChanged();
+    void fitChanged();
+    void statusChanged();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
+private:
+    void decode();
+    void show(const QImage &image, QSize naturalSize, Status status);
+    Qt::AspectRatioMode aspectMode() const;
+
+    QUrl _source;
+    Fit _fit = Fit::Contain;
+    Status _status = Status::Null;
+    QSize _naturalSize{0, 0};
+    QImage _image;
+    bool _imageIsNew = false;
+    bool _decoding = false;
+};

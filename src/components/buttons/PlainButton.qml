@@ -1,0 +1,7 @@
+import Quillmere
+
+TapButton {
+    id: root
+
+    contentItem: QMButtonSkin { hostComponent: root }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Quillmere
+
+// The app's push button. Its type gives it a look and a size:
+// "small", "small_custom", "big", "blanco", "social" or "icon_only".
+TapButton {
+    id: root
+
+    property string type: "small"
+    property alias label: root.text
+    // Both are the user's, to tell buttons apart.
+    property string name
+    property var payload
+
+    contentItem: QMButtonLook { hostComponent: root; type: root.type }
+}

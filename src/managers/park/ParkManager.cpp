@@ -1,0 +1,119 @@
+#include "managers/park/ParkManager.h"
+
+#include "managers/StoreAppManager.h"
+#include "managers/database/DatabaseManager.h"
+#include "platform/Logger.h"
+#include "platform/XmlElement.h"
+
+namespace {
+
+const Logger logger("ParkManager");
+
+ConfiguredPark parkFrom(const XmlElement &element)
+{
+    const auto number = [&element](const char *name) {
+        return Text::toNumber(element.attribute(name)).value_or(0);
+    };
+    return {.id = static_cast<int>(number("id")),
+            .name = element.attribute("name"),
+            .rating = static_cast<int>(number("rating")),
+            .location = element.attribute("location"),
+            .longitude = number("longitude"),
+            .latitude = number("latitude"),
+            .radius = number("radius")};
+}
+
+} // namespace
+
+void ParkManager::setUp()
+{
+    connect(&DatabaseManager::getInstance(), &DatabaseManager::databaseOpened, this,
+            &ParkManager::databaseOpenedHandler);
+}
+
+ParkConfig ParkManager::getParkConfigXML()
+{
+    ParkConfig config;
+    for (const XmlElement root = XmlElement::fromResource(":/data/parks.xml");
+         const XmlElement &country : root.children) {
+        config << ConfiguredCountry{country.attribute("name")};
+        for (const XmlElement &park : country.children)
+            config.last().parks << parkFrom(park);
+    }
+    return config;
+}
+
+std::unique_ptr<ParkData> ParkManager::createParkDataWithConfigAndParkId(int id)
+{
+    for (const ConfiguredCountry &country : getParkConfigXML()) {
+        for (const ConfiguredPark &park : country.parks) {
+            if (park.id == id)
+                return std::make_unique<ParkData>(id, park.name);
+        }
+    }
+    return nullptr;
+}
+
+void ParkManager::openPark(int id, const QString &name)
+{
+    openParkWithParkData(std::make_unique<ParkData>(id, name));
+}
+
+void ParkManager::openParkWithParkData(std::unique_ptr<ParkData> park)
+{
+    if (_activePark) {
+        logger.warn("Can't NOT open park. There is already a park open. Please call closeActivePark() before "
+                    "opening a new park.");
+        return;
+    }
+    _activePark = std::move(park);
+    StoreAppManager::getInstance().saveParkId(_activePark->getParkId());
+    emit parkOpened(*_activePark);
+}
+
+void ParkManager::closeActivePark()
+{
+    if (!_activePark) {
+        logger.warn("Can't NOT close park. It has already been closed.");
+        return;
+    }
+    _activePark.reset();
+    emit parkClosed();
+}
+
+void ParkManager::databaseOpenedHandler()
+{
+    logger.debug("databaseOpenedHandler");
+    if (!_activePark) {
+        logger.warn(
+            "databaseOpenedHandler, Can NOT load park details from database. There is no open park to "
+            "apply the data to.");
+        return;
+    }
+    // The park is the context, so an answer for one that was closed meanwhile is dropped.
+    DatabaseManager::getInstance().executeQuery(
+        {"SELECT * FROM parks WHERE id = :parkId", {{":parkId", _activePark->getParkId()}}}, activePark(),
+        [this](const SqlResult &result) { selectParkDetailsCompleteHandler(result); },
+        [](const SqlError &error) {
+            logger.error("selectParkDetailsQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
+                         error.details);
+        });
+}
+
+void ParkManager::selectParkDetailsCompleteHandler(const SqlResult &result)
+{
+    logger.debug("selectParkDetailsCompleteHandler");
+    if (result.rows.isEmpty()) {
+        logger.warn("Can't NOT load park details from database. Zero rows returned by database.");
+        return;
+    }
+    const SqlRow &row = result.rows.first();
+    _activePark->applyParkDetails({.phoneNumber = row.text("reception_phonenumber"),
+                                   .foodSupplier = row.text("food_supplier"),
+                                   .twitter = row.text("twitter"),
+                                   .facebook = row.text("facebook"),
+                                   .restaurants = row.integer("restaurants") == 1,
+                                   .delivery = row.integer("delivery") == 1,
+                                   .supermarkt = row.integer("supermarkt") == 1,
+                                   .events = row.integer("events") == 1});
+}

@@ -1,0 +1,68 @@
+#include "managers/resources/ContentCache.h"
+
+#include "platform/Logger.h"
+#include "platform/Storage.h"
+
+#include <algorithm>
+
+namespace {
+
+const Logger logger("ParkResourceManager");
+
+bool liesIn(const QString &path, std::initializer_list<const char *> folders)
+{
+    return std::ranges::any_of(
+        folders, [&path](const char *folder) { return path.startsWith(QString(folder) + '/'); });
+}
+
+} // namespace
+
+QString ContentCache::fileIn(const QString &folder, const QString &name)
+{
+    const bool safe = Storage::isSafeRelativePath(folder) && Storage::isSafeRelativePath(name);
+    return safe ? Storage::path(DOWNLOADED_DATA_DIRECTORY + folder + '/' + name) : QString();
+}
+
+ContentCache::ContentCache(const QString &storageDirectory, int parkId, const QString &language)
+    : _root(storageDirectory + DOWNLOADED_DATA_DIRECTORY),
+      _ownFolder(_root + QString::number(parkId) + '/' + language.toLower() + '/'),
+      _parkSharedFolder(_root + QString::number(parkId) + '/' + SHARED_CONTENT_DIRECTORY + '/'),
+      _languageSharedFolder(_root + SHARED_CONTENT_DIRECTORY + '/' + language.toLower() + '/')
+{
+}
+
+QString ContentCache::storagePlace(const QString &path) const
+{
+    const bool shared = liesIn(path, {SHARED_CONTENT_DIRECTORY, FOOD_CONTENT_DIRECTORY,
+                                      HOTSPOT_CONTENT_DIRECTORY, ADVERTISEMENT_CONTENT_DIRECTORY});
+    return (shared ? _root : _ownFolder) + path;
+}
+
+QString ContentCache::find(const QString &path) const
+{
+    if (Storage::isSafeRelativePath(path)
+        && liesIn(path, {FOOD_CONTENT_DIRECTORY, HOTSPOT_CONTENT_DIRECTORY}))
+        return _root + path;
+    return findInPark(path);
+}
+
+QString ContentCache::findInPark(const QString &path) const
+{
+    if (!path.isEmpty() && !Storage::isSafeRelativePath(path))
+        return {};
+    for (const QString &folder : {_ownFolder, _parkSharedFolder, _languageSharedFolder}) {
+        if (QFile::exists(folder + path))
+            return folder + path;
+    }
+    return _ownFolder + path;
+}
+
+std::optional<Manifest> ContentCache::readManifest() const
+{
+    if (!QFile::exists(manifestFile()))
+        return std::nullopt;
+    auto manifest = Manifest::parse(Storage::read(manifestFile()).bytes);
+    if (!manifest)
+        logger.error("loadLocalManifestToXMLObject, an error occured while reading the local manifest file.");
+    return manifest;
+}

@@ -1,0 +1,132 @@
+#include "managers/resources/FilePhase.h"
+
+#include "managers/resources/ContentUrls.h"
+#include "platform/Http.h"
+#include "platform/Logger.h"
+#include "platform/Runtime.h"
+#include "platform/Storage.h"
+#include "utils/DeviceUtils.h"
+
+#include <cmath>
+
+namespace {
+
+const Logger logger("ParkResourceManager");
+
+QList<qsizetype> findOutdated(const QList<ManifestEntry> &entries, const QList<ManifestEntry> &stored,
+                              const ContentCache &cache)
+{
+    QHash<QString, QString> storedHashes;
+    for (const ManifestEntry &entry : stored) {
+        if (!storedHashes.contains(entry.path))
+            storedHashes.insert(entry.path, entry.hash);
+    }
+
+    QList<qsizetype> outdated;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const ManifestEntry &entry = entries[index];
+        const auto storedHash = storedHashes.constFind(entry.path);
+        if (storedHash != storedHashes.cend() && *storedHash == entry.hash
+            && QFile::exists(cache.storagePlace(entry.path)))
+            logger.info(
+                "downloadFileFromManifest, Hash ({0}) of local and server version of file: '{1}' matches.",
+                entry.hash, entry.path);
+        else
+            outdated << index;
+    }
+    return outdated;
+}
+
+QList<ManifestEntry> entriesForThisDevice(QList<ManifestEntry> entries)
+{
+    // A file of the manifest's own name would pass for the stored manifest before the package is complete.
+    entries.removeIf([deviceType = DeviceUtils::currentDeviceType()](const ManifestEntry &entry) {
+        return !entry.isFor(deviceType) || entry.path == ContentCache::ManifestFile;
+    });
+    return entries;
+}
+
+} // namespace
+
+FilePhase::FilePhase(int parkId, QString language, Manifest manifest, QObject *parent)
+    : QObject(parent), _parkId(parkId), _language(std::move(language)),
+      _cache(Storage::path(), _parkId, _language), _manifest(std::move(manifest)),
+      _entries(entriesForThisDevice(_manifest.entries))
+{
+}
+
+void FilePhase::start(const std::optional<Manifest> &stored)
+{
+    using Plan = std::optional<QList<qsizetype>>;
+    const auto makePlan = [cache = _cache, entries = _entries,
+                           storedEntries =
+                               entriesForThisDevice(stored.value_or(Manifest()).entries)]() -> Plan {
+        if (QFile::exists(cache.manifestFile()) && !Storage::remove(cache.manifestFile()))
+            return std::nullopt;
+        return findOutdated(entries, storedEntries, cache);
+    };
+
+    Runtime::current().worker().run(this, makePlan, [this](const Plan &plan) {
+        if (!plan) {
+            logger.error("parseXMLToDownloadArrayAndStartDownload, can't delete the local manifest file.");
+            emit failed();
+            return;
+        }
+        _outdated = *plan;
+        fetchNext();
+    });
+}
+
+void FilePhase::fetchNext()
+{
+    if (_outdated.isEmpty()) {
+        storeManifest();
+        return;
+    }
+
+    const qsizetype index = _outdated.takeFirst();
+    const QString path = _entries.at(index).path;
+    HttpTransfer *transfer = Http::send(
+        {.url = ContentUrls::file(_parkId, _language, path), .targetFile = _cache.storagePlace(path)}, this,
+        [this, path](const HttpReply &reply) { handleFile(path, reply); });
+
+    connect(transfer, &HttpTransfer::progress, this, [this, index](qint64 loaded, qint64 total) {
+        const double fileShare = total > 0 ? std::min(100.0, 100.0 * double(loaded) / double(total)) : 0;
+        emit progress(std::floor((100.0 * double(index) + fileShare) / double(_entries.size()) * 10) / 10);
+    });
+}
+
+void FilePhase::handleFile(const QString &path, const HttpReply &reply)
+{
+    if (!reply.ok()) {
+        logger.error("fileDownloadErrorHandler - error: '{0}'", reply.error);
+        emit failed();
+        return;
+    }
+    if (reply.size == 0) {
+        logger.warn("saveByteArrayToFile, download FAILED - zero bytes received.");
+        _notReceived << path;
+    }
+    fetchNext();
+}
+
+void FilePhase::storeManifest()
+{
+    // With its new hash stored, the old file would pass for the new one for good.
+    _manifest.entries.removeIf(
+        [this](const ManifestEntry &entry) { return _notReceived.contains(entry.path); });
+
+    Runtime::current().worker().run(
+        this,
+        [file = _cache.manifestFile(), manifest = _manifest] {
+            return Storage::write(file, manifest.toXml());
+        },
+        [this](const Storage::Outcome &written) {
+            if (written) {
+                emit completed();
+                return;
+            }
+            logger.error("saveManifest, error: '{0}'", written.error);
+            emit failed();
+        });
+}

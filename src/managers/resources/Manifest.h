@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct ManifestEntry {
+    QString path;
+    /// "all", "phone" or "tablet".
+    QString device;
+    QString hash;
+
+    bool isFor(const QString &deviceType) const { return device == "all" || device == deviceType; }
+};
+
+/// The list of the files in a park's content package.
+struct Manifest {
+    /// Nothing for a corrupt one: no XML, no language, or a language or path that would leave the cache.
+    static std::optional<Manifest> parse(const QByteArray &document);
+    QByteArray toXml() const;
+
+    QString language;
+    QString version;
+    /// In bytes, as it was written: it may be no number.
+    QString totalSize;
+    QList<ManifestEntry> entries;
+};

@@ -1,0 +1,252 @@
+#include "managers/resources/ParkResourceManager.h"
+
+#include "core/QM.h"
+#include "managers/loading/ParkLoadingManager.h"
+#include "managers/park/ParkManager.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "managers/resources/ContentUrls.h"
+#include "managers/resources/FilePhase.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/Storage.h"
+
+namespace {
+
+const Logger logger("ParkResourceManager");
+
+/// Content that an earlier version of the app downloaded may not suit this one.
+void checkCacheVersionAndClearOnMismatch()
+{
+    const QString file = Storage::path(ParkResourceManager::DOWNLOADED_CACHE_VERSION_FILE);
+    const QByteArray version = QM::getAppVersion().toUtf8();
+
+    if (!QFile::exists(file)) {
+        ParkLoadingManager::getInstance().clearAllCacheData();
+    } else if (const Storage::Content stored = Storage::read(file); !stored) {
+        logger.error("checkCacheVersionAndClearOnMismatch, can't read the version file.");
+    } else if (stored.bytes == version) {
+        logger.debug("checkCacheVersionAndClearOnMismatch, the version matches.");
+        return;
+    } else {
+        logger.warn("checkCacheVersionAndClearOnMismatch, version mismatched! Clearing cache.");
+        ParkLoadingManager::getInstance().clearAllCacheData();
+    }
+
+    if (const Storage::Outcome written = Storage::write(file, version); !written)
+        logger.error("checkCacheVersionAndClearOnMismatch, can't write the version file: {0}", written.error);
+}
+
+bool hasRoomFor(const Manifest &manifest)
+{
+    const auto needed = manifest.totalSize.trimmed().isEmpty() ? 0 : Text::toNumber(manifest.totalSize);
+    return needed && *needed <= double(Device::current().freeStorageBytes());
+}
+
+} // namespace
+
+void ParkResourceManager::setUp()
+{
+    checkCacheVersionAndClearOnMismatch();
+    connect(&ParkManager::getInstance(), &ParkManager::parkClosed, this,
+            &ParkResourceManager::parkClosedHandler);
+}
+
+void ParkResourceManager::downloadParkData(int parkId, const QString &language, bool forceDownload)
+{
+    if (_job) {
+        logger.warn("downloadParkData, Can't start new park data download. A download is still active.");
+        return;
+    }
+    _resourcesLanguage = language.toUpper();
+    loadManifestFromServer(parkId, Mode::Download, forceDownload);
+}
+
+void ParkResourceManager::checkForUpdate()
+{
+    const ParkData *park = ParkManager::getInstance().activePark();
+    if (_job)
+        logger.warn("checkForUpdate, Can't check for update. A download is still active.");
+    else if (!park)
+        logger.warn("checkForUpdate, Can't check for update. There is no active park.");
+    else
+        loadManifestFromServer(park->getParkId(), Mode::UpdateCheck, false);
+}
+
+void ParkResourceManager::loadManifestFromServer(int parkId, Mode mode, bool force)
+{
+    _job = std::make_unique<Job>();
+    _job->parkId = parkId;
+    _job->mode = mode;
+    _job->force = force;
+
+    const QString url = ContentUrls::manifest(parkId, _resourcesLanguage);
+    logger.info("loadManifestFromServer, url: '{0}'", url);
+    Http::send({.url = url}, _job.get(), [this](const HttpReply &reply) {
+        if (reply.ok())
+            readManifests(reply.body);
+        else
+            manifestDownloadErrorHandler(reply.error);
+    });
+}
+
+void ParkResourceManager::readManifests(const QByteArray &reply)
+{
+    const auto read = [reply, storage = Storage::path(), parkId = _job->parkId] {
+        Manifests manifests{Manifest::parse(reply)};
+        if (manifests.server)
+            manifests.stored = ContentCache(storage, parkId, manifests.server->language).readManifest();
+        return manifests;
+    };
+    Runtime::current().worker().run(_job.get(), read,
+                                    [this](const Manifests &both) { manifestDownloadCompleteHandler(both); });
+}
+
+void ParkResourceManager::manifestDownloadCompleteHandler(const Manifests &manifests)
+{
+    _job->manifestPending = false;
+    if (!manifests.server) {
+        logger.error("manifestDownloadCompleteHandler, manifest data is corrupt. Can't fetch it to XML.");
+        handleError();
+        return;
+    }
+    const Manifest &server = *manifests.server;
+    _lastUpdate = Clock::current().now();
+
+    if (server.language != _resourcesLanguage.toLower()) {
+        logger.warn("Manifest with a different language is returned. Using default resource language.");
+        _resourcesLanguage = server.language.toUpper();
+        ParkLoadingManager::getInstance().languageChanged();
+    }
+
+    const bool sameVersion = manifests.stored && manifests.stored->version == server.version;
+    logger.debug("isSameVersionStringOnLocalDisk, local: '{0}', server: '{1}'",
+                 manifests.stored ? manifests.stored->version : QString(), server.version);
+
+    if (_job->mode == Mode::UpdateCheck)
+        answerUpdateCheck(sameVersion, server.version);
+    else if (sameVersion)
+        complete();
+    else if (_job->force || !isLocalVersionAvailable())
+        parseXMLToDownloadArrayAndStartDownload(manifests);
+    else
+        confirm(
+            "LOADING_NEW_DOWNLOAD_TITLE", "LOADING_NEW_DOWNLOAD_MESSAGE",
+            [this, manifests] { parseXMLToDownloadArrayAndStartDownload(manifests); },
+            [this] { complete(); });
+}
+
+void ParkResourceManager::manifestDownloadErrorHandler(const QString &error)
+{
+    _job->manifestPending = false;
+    logger.error("manifestDownloadErrorHandler - error: '{0}'", error);
+    if (!isLocalVersionAvailable()) {
+        handleError();
+        return;
+    }
+    confirm(
+        "PARKLOADING_DOWNLOAD_ERROR_TITLE", "LOADING_DOWNLOAD_FAILED_MESSAGE", [this] { complete(); },
+        [this] { handleError(); });
+}
+
+void ParkResourceManager::answerUpdateCheck(bool sameVersion, const QString &version)
+{
+    _job.reset();
+    if (sameVersion) {
+        logger.info("manifestDownloadCompleteHandler, no update available.");
+        emit noUpdateAvailable();
+    } else {
+        logger.info("manifestDownloadCompleteHandler, new update available, version: '{0}'.", version);
+        emit updateAvailable();
+    }
+}
+
+void ParkResourceManager::parseXMLToDownloadArrayAndStartDownload(const Manifests &manifests)
+{
+    if (!hasRoomFor(*manifests.server)) {
+        logger.warn("parseXMLToDownloadArrayAndStartDownload, not enough free disk space to download all the "
+                    "park content.");
+        PopupManager::createAlert(localized("PARKLOADING_DISKSPACE_TITLE"),
+                                  localized("PARKLOADING_DISKSPACE_MESSAGE"));
+        handleError();
+        return;
+    }
+
+    auto *phase = new FilePhase(_job->parkId, _resourcesLanguage, *manifests.server, _job.get());
+    connect(phase, &FilePhase::progress, this, &ParkResourceManager::resourceProgress);
+    connect(phase, &FilePhase::completed, this, &ParkResourceManager::complete);
+    connect(phase, &FilePhase::failed, this, &ParkResourceManager::handleError);
+    phase->start(manifests.stored);
+}
+
+void ParkResourceManager::confirm(const char *titleKey, const char *messageKey,
+                                  std::function<void()> onAccepted, std::function<void()> onCancelled)
+{
+    CustomPopupWindow *window = PopupManager::createAlert(localized(titleKey), localized(messageKey),
+                                                          PopupManagerAlertMode::ModeConfirm);
+    // A window that something else closes counts as cancelled, or the job would never end.
+    const auto closed = connect(window, &CustomPopupWindow::popupClosed, _job.get(), std::move(onCancelled));
+    connect(window, &CustomPopupWindow::alertAccepted, _job.get(),
+            [closed, onAccepted = std::move(onAccepted)] {
+                disconnect(closed);
+                onAccepted();
+            });
+}
+
+bool ParkResourceManager::isLocalVersionAvailable() const
+{
+    return QFile::exists(ContentCache(Storage::path(), _job->parkId, _resourcesLanguage).manifestFile());
+}
+
+void ParkResourceManager::complete()
+{
+    _job.reset();
+    emit resourceLoadComplete();
+}
+
+void ParkResourceManager::handleError()
+{
+    const Mode mode = _job->mode;
+    _job.reset();
+    if (mode == Mode::Download)
+        emit resourceLoadError();
+}
+
+void ParkResourceManager::parkClosedHandler()
+{
+    // A file phase goes on to its end, so that it leaves a complete package behind.
+    if (_job && _job->manifestPending)
+        _job.reset();
+}
+
+QUrl ParkResourceManager::getResourceURIForCurrentPark(const QString &path)
+{
+    const ParkData *park = ParkManager::getInstance().activePark();
+    if (path.isNull() || !park || resourcesLanguage().isEmpty())
+        return {path};
+    const QUrl found = getParkDownloadedDataURL(park->getParkId(), resourcesLanguage(), path);
+    return found.isEmpty() ? getParkInAppDataURL(park->getParkId(), resourcesLanguage(), path) : found;
+}
+
+QString ParkResourceManager::getParkDownloadedDataFile(int parkId, const QString &language,
+                                                       const QString &path)
+{
+    return ContentCache(Storage::path(), parkId, language).find(path);
+}
+
+QString ParkResourceManager::getParkDownloadedDataPath(int parkId, const QString &language,
+                                                       const QString &path)
+{
+    const QString file = getParkDownloadedDataFile(parkId, language, path);
+    return QFile::exists(file) ? file : QString();
+}
+
+QUrl ParkResourceManager::getParkDownloadedDataURL(int parkId, const QString &language, const QString &path)
+{
+    return QUrl::fromLocalFile(getParkDownloadedDataPath(parkId, language, path));
+}
+
+QUrl ParkResourceManager::getParkInAppDataURL(int parkId, const QString &language, const QString &path)
+{
+    return QUrl::fromLocalFile(ContentCache(Storage::path(), parkId, language).findInPark(path));
+}

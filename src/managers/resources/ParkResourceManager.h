@@ -1,0 +1,81 @@
+#pragma once
+
+#include "managers/resources/ContentCache.h"
+#include "platform/HttpMessages.h"
+#include "platform/Singleton.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+/// Keeps each park's content package on the device and up to date. It runs one job at a time: a download or
+/// an update check.
+class ParkResourceManager : public QObject, public Singleton<ParkResourceManager> {
+    Q_OBJECT
+public:
+    static constexpr auto DOWNLOADED_CACHE_VERSION_FILE = ".QMCacheVersion";
+
+    /// Without `forceDownload` the guest is asked before stored content is replaced.
+    void downloadParkData(int parkId, const QString &language, bool forceDownload = false);
+    void checkForUpdate();
+    /// When the last manifest arrived in this run.
+    std::optional<QDateTime> lastUpdate() const { return _lastUpdate; }
+
+    /// The upper-case content language of the last job; it follows the server when that falls back to
+    /// another.
+    static QString resourcesLanguage() { return getInstance()._resourcesLanguage; }
+
+    /// The address of a file of the open park, or of the place where it would be. Empty for a path that would
+    /// leave the cache; the path itself while no park is open.
+    static QUrl getResourceURIForCurrentPark(const QString &path);
+    /// A place that may or may not exist.
+    static QString getParkDownloadedDataFile(int parkId, const QString &language, const QString &path = {});
+    /// Both are empty when the file does not exist.
+    static QString getParkDownloadedDataPath(int parkId, const QString &language, const QString &path = {});
+    static QUrl getParkDownloadedDataURL(int parkId, const QString &language, const QString &path = {});
+    static QUrl getParkInAppDataURL(int parkId, const QString &language, const QString &path = {});
+
+signals:
+    /// The stored content may be used: it was fetched, is unchanged, or the guest settled for it.
+    void resourceLoadComplete();
+    void resourceLoadError();
+    void resourceProgress(double percent);
+    void updateAvailable();
+    void noUpdateAvailable();
+
+private:
+    friend Singleton;
+    ParkResourceManager() = default;
+
+    enum class Mode { Download, UpdateCheck };
+
+    /// The context of all that a job waits for, so that ending it drops those answers.
+    struct Job : QObject {
+        int parkId = -1;
+        Mode mode = Mode::Download;
+        bool force = false;
+        bool manifestPending = true;
+    };
+
+    struct Manifests {
+        std::optional<Manifest> server;
+        std::optional<Manifest> stored;
+    };
+
+    void setUp();
+    void loadManifestFromServer(int parkId, Mode mode, bool force);
+    void readManifests(const QByteArray &reply);
+    void manifestDownloadCompleteHandler(const Manifests &manifests);
+    void manifestDownloadErrorHandler(const QString &error);
+    void answerUpdateCheck(bool sameVersion, const QString &version);
+    void parseXMLToDownloadArrayAndStartDownload(const Manifests &manifests);
+    void confirm(const char *titleKey, const char *messageKey, std::function<void()> onAccepted,
+                 std::function<void()> onCancelled);
+    bool isLocalVersionAvailable() const;
+    void complete();
+    void handleError();
+    void parkClosedHandler();
+
+    std::unique_ptr<Job> _job;
+    QString _resourcesLanguage;
+    std::optional<QDateTime> _lastUpdate;
+};

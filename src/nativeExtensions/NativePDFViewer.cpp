@@ -1,0 +1,36 @@
+#include "nativeExtensions/NativePDFViewer.h"
+
+NativePDFViewer::NativePDFViewer()
+    : NativeBridge(ExtensionContext::PdfViewerExtension,
+                   "NativePDFViewer - WARN: The native PDF viewer is only supported for iOS and Android "
+                   "devices. Ignoring call.")
+{
+}
+
+bool NativePDFViewer::openLocalPDFWithURL(const QString &file, const QString &fileTitle)
+{
+    return call("openLocalPDFWithURL", {file, fileTitle});
+}
+
+bool NativePDFViewer::openPDFWithURL(const QString &url, const QString &fileTitle)
+{
+    return call("openPDFWithURL", {url, fileTitle});
+}
+
+bool NativePDFViewer::openFileWithURL(const QString &url, const QString &fileTitle)
+{
+    return call("openFileWithURL", {url, fileTitle});
+}
+
+bool NativePDFViewer::setEnabledOrientations(const QString &orientation)
+{
+    return call("setEnabledOrientations", {orientation});
+}
+
+bool NativePDFViewer::setWebViewerLocalizationStrings(const WebViewerStrings &strings)
+{
+    return call("setWebViewerLocalizationStrings",
+                {strings.closeButtonLabel, strings.closeMessage, strings.localizedYesLabel,
+                 strings.localizedNoLabel, strings.localizedOkLabel, strings.generalErrorMessage,
+                 strings.pdfLoadingText, strings.pdfErrorMessage});
+}

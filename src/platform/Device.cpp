@@ -1,0 +1,8 @@
+#include "platform/Device.h"
+
+#include "platform/Runtime.h"
+
+Device &Device::current()
+{
+    return Runtime::current().device();
+}

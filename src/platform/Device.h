@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ExtensionContext.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QQuickItem;
+
+/// What the app needs of a phone or tablet beyond Qt. A port implements this class.
+class Device : public QObject {
+    Q_OBJECT
+public:
+    static Device &current();
+
+    virtual QString manufacturer() const = 0;
+    virtual QString os() const = 0;
+    virtual int dpi() const = 0;
+    /// Android only. The answer comes later.
+    virtual void readProductName(QObject *context, std::function<void(const QString &)> answer) = 0;
+    /// The system's factor for the duration of animations.
+    virtual qreal animationScale() const = 0;
+
+    /// The item that fills the screen; the app lives inside it.
+    virtual QQuickItem &stage() = 0;
+    /// At the end of a run: deletes all that the app put on the screen or asked the system to show.
+    virtual void clearStage() = 0;
+    /// Whether something of the system lies over the stage and takes the input.
+    virtual bool isStageCovered() const = 0;
+    virtual void lockOrientation(Qt::ScreenOrientation orientation) = 0;
+
+    virtual QString storageDirectory() const = 0;
+    virtual qint64 freeStorageBytes() const = 0;
+
+    virtual bool hasNetwork() const = 0;
+    /// Hands a link to the system: browser, store or dialler.
+    virtual void openUrl(const QString &url) = 0;
+    /// Null when the device has no such extension.
+    virtual std::unique_ptr<ExtensionContext> createExtensionContext(const QString &identifier) = 0;
+
+signals:
+    void activated();
+    void deactivated();
+    void networkChanged();
+};

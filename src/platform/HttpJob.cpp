@@ -1,0 +1,129 @@
+#include "platform/HttpJob.h"
+
+#include "platform/Storage.h"
+#include "platform/WebAddress.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 ReadBufferSize = 512 * 1024;
+constexpr qint64 MaxBodyInMemory = 64 * 1024 * 1024;
+constexpr int FirstErrorStatus = 400;
+
+// QUrlQuery would leave "+" as it is and decode "%41".
+QByteArray formBody(const FormFields &fields)
+{
+    QByteArrayList pairs;
+    for (const auto &[name, value] : fields)
+        pairs << QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    return pairs.join('&');
+}
+
+bool isAboutStatus(QNetworkReply::NetworkError error)
+{
+    return error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+HttpJob::HttpJob(HttpRequest request, QString scratchFolder)
+    : _request(std::move(request)), _scratchFolder(std::move(scratchFolder))
+{
+}
+
+void HttpJob::start(QNetworkAccessManager &network)
+{
+    if (!isWebAddress(_request.url)) {
+        fail("Not a web address.");
+        return;
+    }
+
+    QNetworkRequest request{QUrl(_request.url)};
+    request.setRawHeader("Cache-Control", "no-cache");
+    for (const auto &[name, value] : std::as_const(_request.headers))
+        request.setRawHeader(name, value);
+    if (_request.form)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+
+    _reply = _request.form ? network.post(request, formBody(*_request.form)) : network.get(request);
+    _reply->setParent(this);
+    _reply->setReadBufferSize(ReadBufferSize);
+    connect(_reply, &QNetworkReply::readyRead, this, &HttpJob::takeArrivedBytes);
+    connect(_reply, &QNetworkReply::finished, this, &HttpJob::complete);
+}
+
+void HttpJob::fail(const QString &error)
+{
+    if (_reply)
+        _reply->disconnect(this);
+    _scratchFile.reset();
+    _result.error = error;
+    _result.body.clear();
+    emit finished(_result);
+}
+
+void HttpJob::takeArrivedBytes()
+{
+    const QByteArray bytes = _reply->readAll();
+    if (bytes.isEmpty())
+        return;
+    _result.size += bytes.size();
+
+    if (_request.targetFile.isEmpty()) {
+        if (_result.size > MaxBodyInMemory)
+            return fail("The reply is too large.");
+        _result.body += bytes;
+    } else if (!openScratchFile() || _scratchFile->write(bytes) != bytes.size()) {
+        return fail(_scratchFile->errorString());
+    }
+    emit progress(_result.size, _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+}
+
+bool HttpJob::openScratchFile()
+{
+    if (_scratchFile)
+        return true;
+    _scratchFile = std::make_unique<QTemporaryFile>(_scratchFolder + "/XXXXXX");
+    return QDir().mkpath(_scratchFolder) && _scratchFile->open();
+}
+
+void HttpJob::complete()
+{
+    takeArrivedBytes();
+    if (!_result.ok())
+        return;
+
+    _result.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    QString error = transferError();
+    if (error.isEmpty() && _scratchFile)
+        error = commitFile();
+
+    if (error.isEmpty())
+        emit finished(_result);
+    else
+        fail(error);
+}
+
+QString HttpJob::transferError() const
+{
+    const bool errorStatus = _result.status >= FirstErrorStatus;
+    if (errorStatus && !_request.acceptErrorStatus)
+        return QString("The server answered with status %1.").arg(_result.status);
+    if (_reply->error() == QNetworkReply::NoError || (errorStatus && isAboutStatus(_reply->error())))
+        return {};
+    return _reply->errorString();
+}
+
+QString HttpJob::commitFile()
+{
+    if (!_scratchFile->flush() || ::fsync(_scratchFile->handle()) != 0)
+        return "The file could not be written.";
+    const Storage::Outcome moved = Storage::move(_scratchFile->fileName(), _request.targetFile);
+    _scratchFile->setAutoRemove(!moved);
+    return moved.error;
+}

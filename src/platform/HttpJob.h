@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/HttpMessages.h"
+
+#include <QObject>
+#include <QTemporaryFile>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+/// The half of a transfer that lives on the network thread.
+class HttpJob : public QObject {
+    Q_OBJECT
+public:
+    /// In the storage directory: where bodies grow until they are complete.
+    static constexpr auto ScratchFolder = ".downloads";
+
+    HttpJob(HttpRequest request, QString scratchFolder);
+
+    void start(QNetworkAccessManager &network);
+    void fail(const QString &error);
+
+signals:
+    void progress(qint64 loaded, qint64 total);
+    void finished(const HttpReply &reply);
+
+private:
+    void takeArrivedBytes();
+    bool openScratchFile();
+    void complete();
+    QString transferError() const;
+    QString commitFile();
+
+    HttpRequest _request;
+    QString _scratchFolder;
+    HttpReply _result;
+    QNetworkReply *_reply = nullptr;
+    std::unique_ptr<QTemporaryFile> _scratchFile;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+using FormFields = QList<std::pair<QString, QString>>;
+
+struct HttpRequest {
+    /// Only http and https addresses are fetched.
+    QString url;
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    /// Makes the request a form-encoded POST.
+    std::optional<FormFields> form;
+    /// Streams the body to this file instead of to memory. Only a complete, non-empty body replaces it.
+    QString targetFile;
+    /// A status of 400 or above is an answer like any other, not a failure.
+    bool acceptErrorStatus = false;
+};
+
+struct HttpReply {
+    /// Why the request failed; empty when it did not.
+    QString error;
+    int status = 0;
+    QByteArray body;
+    /// The length of the body, also when it went to a file.
+    qint64 size = 0;
+
+    bool ok() const { return error.isEmpty(); }
+};

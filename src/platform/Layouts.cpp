@@ -1,0 +1,37 @@
+#include "platform/Layouts.h"
+
+#include "platform/Runtime.h"
+
+#include <QQmlComponent>
+#include <QQmlProperty>
+
+QQuickItem *createLayoutItem(const QString &name, QQuickItem *parent, QVariantMap properties)
+{
+    QQmlEngine &engine = Runtime::current().engine();
+    QQmlComponent component(&engine, QUrl("qrc:/Quillmere/" + name + ".qml"));
+    if (parent)
+        properties.insert("parent", QVariant::fromValue(parent));
+
+    auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+    if (!item)
+        qFatal("Can't build the layout %s: %s", qPrintable(name), qPrintable(component.errorString()));
+    item->setParent(parent);
+    return item;
+}
+
+void fillParent(QQuickItem &item)
+{
+    QQuickItem *parent = item.parentItem();
+    const auto follow = [&item, parent] { item.setSize(parent->size()); };
+    QObject::connect(parent, &QQuickItem::widthChanged, &item, follow);
+    QObject::connect(parent, &QQuickItem::heightChanged, &item, follow);
+    follow();
+}
+
+void discard(QQuickItem *item)
+{
+    if (!item)
+        return;
+    item->setVisible(false);
+    item->deleteLater();
+}

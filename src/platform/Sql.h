@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QSqlRecord>
+#include <QVariantMap>
+
+/// Ties an answer to the request that asked for it. No request has the id `None`.
+enum class RequestId : quint64 { None };
+
+struct SqlStatement {
+    QString text;
+    /// By name, colon included.
+    QVariantMap parameters;
+};
+
+/// A row of a downloaded database: any column may be missing, NULL or of another type than expected.
+class SqlRow {
+public:
+    explicit SqlRow(QSqlRecord record) : _record(std::move(record)) {}
+
+    bool has(const QString &column) const { return _record.contains(column); }
+    /// True for a missing column too.
+    bool isNull(const QString &column) const { return value(column).isNull(); }
+    /// Empty for NULL.
+    QString text(const QString &column) const { return value(column).toString(); }
+    /// 0 for NULL and for what is no such number.
+    int integer(const QString &column) const;
+    double number(const QString &column) const;
+
+private:
+    QVariant value(const QString &column) const;
+
+    QSqlRecord _record;
+};
+
+struct SqlError {
+    QString message;
+    QString details;
+};
+
+struct SqlResult {
+    RequestId requestId = RequestId::None;
+    QList<SqlRow> rows;
+};

@@ -1,0 +1,95 @@
+#include "platform/SqlConnection.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
+
+namespace {
+
+struct Answer {
+    QList<SqlRow> rows;
+    std::optional<SqlError> error;
+};
+
+quint64 nextSerialNumber()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+Answer failure(const QSqlError &error)
+{
+    return {.error = SqlError{error.driverText(), error.databaseText()}};
+}
+
+Answer runStatement(const QString &connection, const SqlStatement &statement)
+{
+    const QSqlDatabase database = QSqlDatabase::database(connection, false);
+    if (!database.isOpen())
+        return failure(database.lastError());
+
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text))
+        return failure(query.lastError());
+    for (const auto &[name, value] : statement.parameters.asKeyValueRange())
+        query.bindValue(name, value);
+
+    Answer answer;
+    if (query.exec()) {
+        while (query.next())
+            answer.rows.emplace_back(query.record());
+    }
+    return query.lastError().isValid() ? failure(query.lastError()) : answer;
+}
+
+Answer openFile(const QString &connection, const QString &file)
+{
+    QDir().mkpath(QFileInfo(file).path());
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+    database.setDatabaseName(file);
+    database.open();
+    // The driver opens any file. Only reading the schema shows whether it is a database.
+    return runStatement(connection, {"SELECT count(*) FROM sqlite_master"});
+}
+
+} // namespace
+
+SqlConnection::SqlConnection(WorkerThread &thread, const QString &file)
+    : _thread(thread), _name(QString("connection%1").arg(nextSerialNumber()))
+{
+    _thread.run(
+        this, [name = _name, file] { return openFile(name, file); },
+        [this](const Answer &answer) {
+            if (answer.error)
+                emit openingFailed(*answer.error);
+            else
+                emit opened();
+        });
+}
+
+SqlConnection::~SqlConnection()
+{
+    _thread.post([name = _name] { QSqlDatabase::removeDatabase(name); });
+}
+
+RequestId SqlConnection::execute(SqlStatement statement, QObject *context, ResultHandler onResult,
+                                 ErrorHandler onError)
+{
+    const RequestId id{nextSerialNumber()};
+    _thread.run(
+        this, [name = _name, statement = std::move(statement)] { return runStatement(name, statement); },
+        [id, context = QPointer(context), onResult = std::move(onResult),
+         onError = std::move(onError)](const Answer &answer) {
+            if (!context)
+                return;
+            if (answer.error)
+                onError(*answer.error);
+            else
+                onResult({id, answer.rows});
+        });
+    return id;
+}

@@ -1,0 +1,67 @@
+#include "platform/XmlElement.h"
+
+#include "platform/Storage.h"
+
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxDepth = 200;
+
+XmlElement readElement(QXmlStreamReader &reader, int depth)
+{
+    XmlElement element{reader.name().toString(), reader.attributes()};
+    if (depth > MaxDepth)
+        reader.raiseError("Nested too deep");
+
+    while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {
+        if (reader.isStartElement())
+            element.children.push_back(readElement(reader, depth + 1));
+        else if (reader.isCharacters())
+            element.text += reader.text();
+    }
+    element.text = element.text.trimmed();
+    return element;
+}
+
+} // namespace
+
+std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
+{
+    // Servers put blank lines before the declaration, which a strict reader refuses.
+    QXmlStreamReader reader(document.trimmed());
+    reader.setNamespaceProcessing(false);
+
+    std::optional<XmlElement> root;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isDTD() && !reader.entityDeclarations().isEmpty())
+            return std::nullopt;
+        if (reader.isStartElement())
+            root = readElement(reader, 1);
+    }
+    return reader.hasError() ? std::nullopt : std::move(root);
+}
+
+XmlElement XmlElement::fromResource(const QString &path)
+{
+    return parse(Storage::read(path).bytes).value();
+}
+
+QString XmlElement::attribute(const char *attributeName) const
+{
+    return attributes.value(QLatin1StringView(attributeName)).toString();
+}
+
+bool XmlElement::hasAttribute(const char *attributeName) const
+{
+    return attributes.hasAttribute(QLatin1StringView(attributeName));
+}
+
+const XmlElement *XmlElement::child(const char *childName) const
+{
+    const auto found = std::ranges::find(children, QString(childName), &XmlElement::name);
+    return found == children.end() ? nullptr : &*found;
+}

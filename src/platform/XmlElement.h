@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QXmlStreamAttributes>
+
+#include <optional>
+#include <vector>
+
+/// An element of a parsed XML document, with all that lies below it.
+struct XmlElement {
+    /// The root element; nothing for a text that is not well-formed, declares entities or nests absurdly
+    /// deep.
+    static std::optional<XmlElement> parse(const QByteArray &document);
+    /// A document that is built into the app.
+    static XmlElement fromResource(const QString &path);
+
+    /// Empty when the element lacks it.
+    QString attribute(const char *attributeName) const;
+    bool hasAttribute(const char *attributeName) const;
+    /// The first child of that name, or null.
+    const XmlElement *child(const char *childName) const;
+
+    QString name;
+    QXmlStreamAttributes attributes;
+    /// The element's own text, without the white space around it.
+    QString text;
+    std::vector<XmlElement> children;
+};

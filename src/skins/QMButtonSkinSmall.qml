@@ -1,0 +1,5 @@
+import Quillmere
+
+QMButtonSkin {
+    shiftsIcon: true
+}

@@ -1,0 +1,5 @@
+import Quillmere
+
+QMBaseView {
+    title: qsTrId("VIEW_FOOD")
+}

@@ -1,0 +1,5 @@
+import Quillmere
+
+QMBaseView {
+    title: qsTrId("BUTTON_HOME")
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Quillmere
+
+FirstRunContentViewBase {
+    title: "Quillmere"
+
+    IllustratedPage {
+        anchors.fill: parent
+        picture: "slides/slideShowImage3"
+        content: FirstRunContent {}
+    }
+}

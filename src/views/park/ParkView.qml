@@ -1,0 +1,5 @@
+import Quillmere
+
+QMBaseView {
+    title: qsTrId("MORE_INFO_OPTION_PARK")
+}

@@ -1,0 +1,32 @@
+# Shared by the project's scripts, which source it.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+install_packages() {
+    local package missing=() sudo=()
+    while read -r package; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [[ -f $root/build/$preset/build.ninja ]] || cmake -S "$root" --preset "$preset"
+    cmake --build "$root/build/$preset" ${1:+--target "$@"}
+}
+
+# start_demo_server BIN_DIR: sets $server to its address. It ends with the calling script.
+start_demo_server() {
+    local output
+    exec {output}< <(exec "$1/quillmere-demo-server" </dev/null)
+    trap "kill $! 2>/dev/null || true" EXIT
+    read -r server <&"$output"
+}

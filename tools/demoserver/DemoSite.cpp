@@ -1,0 +1,40 @@
+#include "demoserver/DemoSite.h"
+
+#include "demoserver/DemoPackages.h"
+
+namespace demo {
+namespace {
+
+void serveShop(ContentServer &server, const DemoSite &site)
+{
+    server.route("/mobile.php", [site](const Request &request) {
+        return site.sourcesFor(request.fields["park"].toInt(), request.fields["taal"])
+            .reply("site/shop.html");
+    });
+    // Web pages borrow the pictures of the content package.
+    server.route("/pictures/(.+)", [site](const Request &request) {
+        return site.sourcesFor(0, {}).reply("package/" + request.captures[0]);
+    });
+}
+
+void serveAppMessage(ContentServer &server, const DemoSite &site, bool published)
+{
+    server.route(R"(/api/getAppMessage/(\w+))", [site, published](const Request &request) {
+        if (request.headers["authorization"] != DEMO_ACCESS_TOKEN)
+            return Reply::error(401);
+        return published ? site.sourcesFor(0, request.captures[0]).reply("app-message.txt") : Reply{"ERROR"};
+    });
+}
+
+} // namespace
+
+void DemoSite::install(ContentServer &server, const SiteOptions &options)
+{
+    const DemoSite site(server.origin(), options.now);
+    server.route("/", Reply{"Quillmere demo content server"});
+    serveDemoPackages(server, site);
+    serveShop(server, site);
+    serveAppMessage(server, site, options.publishAppMessage);
+}
+
+} // namespace demo
