@@ -30,3 +30,13 @@ start_demo_server() {
     trap "kill $! 2>/dev/null || true" EXIT
     read -r server <&"$output"
 }
+
+# tour_commands DEVICE PICTURE_DIR: prints the console commands of the tour; tour/walk explains them.
+tour_commands() {
+    local device=$1 pictures=$2 kind=tablet other=phone shot
+    [[ $device == *phone ]] && kind=phone other=tablet
+    shot="shot $pictures/$device/\1.png"
+    [[ $kind == phone ]] && shot+="\nrotate\nshot $pictures/$device/\1-sideways.png\nrotate"
+    printf '%s\n' "$root"/tools/tour/stops/{00*,${TOUR_STOPS:-*}}.txt | sort -u | xargs -d '\n' cat |
+        sed -E "/^(#|$|$other:)/d; s/^$kind: *//; s/LOCALE/${TOUR_LOCALE:-en_US}/; s|^shot (.*)|$shot|"
+}

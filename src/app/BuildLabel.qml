@@ -8,8 +8,8 @@ QMLabel {
     width: Theme.dp(150)
     height: Theme.dp(10)
     horizontalAlignment: Text.AlignRight
-    verticalAlignment: Text.AlignTop
-    topPadding: Theme.dp(5)
+    verticalAlignment: Text.AlignBottom
+    bottomPadding: -4
     elide: Text.ElideNone
     opacity: 0.6
     font.pixelSize: Theme.dp(7)

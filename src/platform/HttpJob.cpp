@@ -7,8 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr qint64 ReadBufferSize = 512 * 1024;
@@ -121,8 +119,8 @@ QString HttpJob::transferError() const
 
 QString HttpJob::commitFile()
 {
-    if (!_scratchFile->flush() || ::fsync(_scratchFile->handle()) != 0)
-        return "The file could not be written.";
+    if (!_scratchFile->flush())
+        return _scratchFile->errorString();
     const Storage::Outcome moved = Storage::move(_scratchFile->fileName(), _request.targetFile);
     _scratchFile->setAutoRemove(!moved);
     return moved.error;

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +72,14 @@ Storage::Outcome Storage::move(const QString &from, const QString &to)
     std::error_code error;
     std::filesystem::rename(native(from), native(to), error);
     return outcomeOf(error);
+}
+
+Storage::Outcome Storage::sync(const QString &file)
+{
+    QFile target(file);
+    if (!target.open(QIODevice::ReadOnly))
+        return {target.errorString()};
+    return {::fsync(target.handle()) == 0 ? QString() : qt_error_string(errno)};
 }
 
 Storage::Outcome Storage::remove(const QString &file)

@@ -31,6 +31,8 @@ Content read(const QString &file);
 Outcome write(const QString &file, const QByteArray &bytes);
 /// Puts a finished file in the place of another in one step, creating folders as needed.
 Outcome move(const QString &from, const QString &to);
+/// Waits until the file would survive a loss of power.
+Outcome sync(const QString &file);
 Outcome remove(const QString &file);
 /// A folder that is not there counts as removed.
 Outcome removeTree(const QString &folder);

@@ -63,9 +63,9 @@ std::optional<ScreenItem> Driver::find(const QString &target) const
     return found == items.rend() ? std::nullopt : std::optional(*found);
 }
 
-bool Driver::waitUntil(const std::function<bool()> &condition)
+bool Driver::waitUntil(const std::function<bool()> &condition, std::chrono::seconds patience)
 {
-    const QDeadlineTimer deadline(Patience);
+    const QDeadlineTimer deadline(patience);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

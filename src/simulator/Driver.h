@@ -20,7 +20,7 @@ public:
     std::optional<ScreenItem> find(const QString &target) const;
 
     /// Each answers false when its patience runs out.
-    static bool waitUntil(const std::function<bool()> &condition);
+    static bool waitUntil(const std::function<bool()> &condition, std::chrono::seconds patience = Patience);
     /// Until the target is in view and the screen is at rest.
     bool waitFor(const QString &target);
     /// Until no transition runs and all pictures are there.

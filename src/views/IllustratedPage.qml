@@ -11,7 +11,7 @@ Item {
     ContentImage {
         id: header
         width: parent.width
-        height: QM.isLandscape ? 0 : Math.round(parent.height * 0.28)
+        height: QM.isLandscape ? 0 : Math.round(parent.height * 0.38)
         fit: ContentImage.Cover
         source: Pictures.picture(root.picture)
     }

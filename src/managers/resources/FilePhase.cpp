@@ -106,8 +106,19 @@ void FilePhase::handleFile(const QString &path, const HttpReply &reply)
     if (reply.size == 0) {
         logger.warn("saveByteArrayToFile, download FAILED - zero bytes received.");
         _notReceived << path;
+    } else {
+        syncFile(_cache.storagePlace(path));
     }
     fetchNext();
+}
+
+void FilePhase::syncFile(const QString &file)
+{
+    // The disk catches up while the next file is fetched. The manifest goes last through the same queue.
+    Runtime::current().worker().post([file, allSynced = _allSynced] {
+        if (const Storage::Outcome synced = Storage::sync(file); !synced)
+            *allSynced = synced;
+    });
 }
 
 void FilePhase::storeManifest()
@@ -116,17 +127,15 @@ void FilePhase::storeManifest()
     _manifest.entries.removeIf(
         [this](const ManifestEntry &entry) { return _notReceived.contains(entry.path); });
 
-    Runtime::current().worker().run(
-        this,
-        [file = _cache.manifestFile(), manifest = _manifest] {
-            return Storage::write(file, manifest.toXml());
-        },
-        [this](const Storage::Outcome &written) {
-            if (written) {
-                emit completed();
-                return;
-            }
-            logger.error("saveManifest, error: '{0}'", written.error);
-            emit failed();
-        });
+    const auto write = [file = _cache.manifestFile(), manifest = _manifest, allSynced = _allSynced] {
+        return *allSynced ? Storage::write(file, manifest.toXml()) : *allSynced;
+    };
+    Runtime::current().worker().run(this, write, [this](const Storage::Outcome &written) {
+        if (written) {
+            emit completed();
+            return;
+        }
+        logger.error("saveManifest, error: '{0}'", written.error);
+        emit failed();
+    });
 }

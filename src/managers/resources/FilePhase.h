@@ -2,6 +2,7 @@
 
 #include "managers/resources/ContentCache.h"
 #include "platform/HttpMessages.h"
+#include "platform/Storage.h"
 
 #include <QObject>
 #include <QSet>
@@ -25,6 +26,7 @@ signals:
 private:
     void fetchNext();
     void handleFile(const QString &path, const HttpReply &reply);
+    void syncFile(const QString &file);
     void storeManifest();
 
     int _parkId;
@@ -35,4 +37,6 @@ private:
     QList<ManifestEntry> _entries;
     QList<qsizetype> _outdated;
     QSet<QString> _notReceived;
+    /// Used on the worker thread only.
+    std::shared_ptr<Storage::Outcome> _allSynced = std::make_shared<Storage::Outcome>();
 };

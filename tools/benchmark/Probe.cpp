@@ -1,0 +1,169 @@
+// benchmark-probe SCENE ARGUMENT [app options]: the real app, which plays one scene and reports its figures.
+#include "Report.h"
+#include "app/Application.h"
+#include "core/MainTabs.h"
+#include "core/QM.h"
+#include "managers/loading/ParkLoadingManager.h"
+#include "managers/park/ParkManager.h"
+#include "platform/Clock.h"
+#include "simulator/CommandLine.h"
+#include "simulator/ConsoleCommands.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <ctime>
+
+using namespace std::chrono_literals;
+using Report::figure;
+using Report::nowMs;
+
+namespace {
+
+/// Notes the longest time for which the UI thread did not get round to a timer.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        _timer.setTimerType(Qt::PreciseTimer);
+        _timer.callOnTimeout(
+            [this] { _longest = std::max(_longest, nowMs() - std::exchange(_last, nowMs())); });
+        _timer.start(1ms);
+    }
+
+    /// The longest stall since the last call.
+    double take() { return std::exchange(_longest, 0); }
+
+private:
+    QTimer _timer;
+    double _last = nowMs();
+    double _longest = 0;
+};
+
+template <class Sender, class Signal>
+void await(const Sender &sender, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(&sender, signal, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void idle(std::chrono::milliseconds time)
+{
+    QTimer timer;
+    timer.start(time);
+    await(timer, &QTimer::timeout);
+}
+
+void play(Driver &driver, const QStringList &commands)
+{
+    for (const QString &command : commands)
+        ConsoleCommands::execute(driver, command);
+}
+
+void start(Driver &driver, const QString &)
+{
+    const QQuickItem &stage = driver.device().stage();
+    Driver::waitUntil([&stage] { return stage.findChild<QObject *>("ParkHomeView"); });
+    figure("homeBuiltAt", nowMs());
+    play(driver, {"wait ParkHomeView"});
+    figure("peakMemory", Report::memoryMb("VmHWM"));
+}
+
+/// From the manifest request to the stored package. The argument is "forced" when there is older content.
+void download(Driver &driver, const QString &argument)
+{
+    play(driver, {"wait park1"});
+    const ParkLoadingManager &loading = ParkLoadingManager::getInstance();
+    QList<double> stateChanges;
+    const QObject scope;
+    QObject::connect(&loading, &ParkLoadingManager::loadStateChanged, &scope,
+                     [&] { stateChanges << nowMs(); });
+
+    StallMeter stalls;
+    ParkManager::getInstance().openPark(1, "Benchmark");
+    QM::getMain().navigator().replaceAll("LoadingView", {{"forceDownload", argument == "forced"}},
+                                         Transition::Zoom);
+    await(loading, &ParkLoadingManager::parkLoadComplete);
+    figure("download", stateChanges.last() - stateChanges.first());
+    figure("stall", stalls.take());
+    figure("peakMemory", Report::memoryMb("VmHWM"));
+}
+
+/// The argument is the name of what a filled activities tab shows.
+void activities(Driver &driver, const QString &row)
+{
+    play(driver, {"wait ParkHomeView"});
+    const double begin = nowMs();
+    MainTabs::active()->navigateToIndex(MainTabs::TABBARINXED_ACTIVITIES);
+    play(driver, {"wait " + row});
+    figure("showing", nowMs() - begin);
+}
+
+/// The argument is a file of console commands.
+void tour(Driver &driver, const QString &commandFile)
+{
+    QFile file(commandFile);
+    file.open(QIODevice::ReadOnly);
+    StallMeter stalls;
+    double longest = 0;
+    for (const QString &command : QString(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const auto webEngineRuns = [] { return Report::procFile("maps").contains("WebEngineCore"); };
+        const bool ranBefore = webEngineRuns();
+        play(driver, {command});
+        const double stall = stalls.take();
+        if (webEngineRuns() == ranBefore && stall > longest) {
+            longest = stall;
+            std::cerr << "Longest stall so far: " << stall << " ms in " << command.toStdString() << '\n';
+        }
+    }
+    figure("stall", longest);
+}
+
+void changeParks(Driver &driver, const QString &)
+{
+    for (int change = 1; change <= 50; ++change) {
+        const QString park = "park" + QString::number(1 + change % 2);
+        play(driver, {"wait ParkHomeView", "tap settingsMenu", "tap SETTINGS_OPTION_PARK", "tap " + park,
+                      "wait ParkHomeView"});
+        if (change == 5 || change == 50)
+            figure(change == 5 ? "after5" : "after50", Report::memoryMb("VmRSS"));
+    }
+}
+
+void still(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView", "tap tab3"});
+    idle(1s);
+    const std::clock_t before = std::clock();
+    idle(10s);
+    figure("cpuPercent", 100.0 * double(std::clock() - before) / CLOCKS_PER_SEC / 10);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Application::prepareProcess();
+    const QStringList arguments(argv, argv + argc);
+    const CommandLine options = CommandLine::parse(arguments.mid(2), true);
+    const QGuiApplication process(argc, argv);
+
+    SimulatedDevice device(options.device);
+    SystemClock clock;
+    const Application application(device, clock, options.server);
+    await(device.window(), &QQuickWindow::frameSwapped);
+    figure("firstFrameAt", nowMs());
+
+    const QHash<QString, void (*)(Driver &, const QString &)> scenes{
+        {"start", start}, {"download", download},       {"activities", activities},
+        {"tour", tour},   {"changeParks", changeParks}, {"still", still}};
+    Driver driver(device);
+    try {
+        scenes.value(arguments.at(1))(driver, arguments.at(2));
+    } catch (const UsageError &error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,184 @@
+// quillmere-benchmark TOUR_FILE [GROUP]: prints each figure beside its reference, as a Markdown table.
+#include "Bench.h"
+#include "demoserver/Sources.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int Runs = 5;
+constexpr int LongRuns = 3;
+constexpr double FrameMs = 16;
+
+struct Measure {
+    QString what;
+    double value;
+};
+
+void printRow(const Measure &work, const Measure &reference, const QString &unit, double goal)
+{
+    const double ratio = work.value / reference.value;
+    const auto amount = [&unit](double value) {
+        return QString::number(value, 'f', value < 10 ? 2 : 0) + ' ' + unit;
+    };
+    const QStringList cells{work.what,
+                            amount(work.value),
+                            reference.what,
+                            amount(reference.value),
+                            QString::number(ratio, 'g', 3) + "×",
+                            QString::number(goal) + "×",
+                            ratio <= goal ? "met" : "**missed**"};
+    std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
+}
+
+QList<demo::PackageFile> manyFiles(int count, qsizetype size, std::chrono::milliseconds delay = {})
+{
+    const auto bytes = [content = QByteArray(size, 'x'), delay] {
+        std::this_thread::sleep_for(delay);
+        return content;
+    };
+    QList<demo::PackageFile> files;
+    for (int index = 0; index < count; ++index)
+        files << demo::PackageFile{"files/" + QString::number(index), "all", "1", bytes};
+    return files;
+}
+
+Figures firstDownload(const QList<demo::PackageFile> &files)
+{
+    return medians(LongRuns, [&files] {
+        Bench bench(false);
+        bench.serve(files);
+        return bench.play("download");
+    });
+}
+
+void measureStart()
+{
+    const QString oneLabel = QCoreApplication::applicationDirPath() + "/benchmark-one-label";
+    const Figures label = medians(2 * Runs + 1, [&] { return Bench::run(oneLabel); });
+    Bench bench(true);
+    bench.play("start");
+    const Figures app = medians(Runs, [&] { return bench.play("start"); });
+
+    const Measure window{"a window with one label", label["firstFrameAt"]};
+    printRow({"start to first frame", app["firstFrameAt"]}, window, "ms", 1.5);
+    printRow({QString("start to the park home built (%1 manifest, %2 file requests)")
+                  .arg(app["manifests"])
+                  .arg(app["files"]),
+              app["homeBuiltAt"]},
+             window, "ms", 5);
+    printRow({"peak memory on the park home", app["peakMemory"]}, {window.what, label["peakMemory"]}, "MB",
+             2.5);
+}
+
+void measureDownload()
+{
+    const auto files = manyFiles(1000, 100'000, 5ms);
+    const Figures curl = medians(LongRuns, [&files] {
+        Bench bench(false);
+        bench.serve(files);
+        QStringList arguments{"--silent", "--fail", "--create-dirs", "--noproxy", "*"};
+        for (const demo::PackageFile &file : files)
+            arguments << bench.server.origin() + "/download/get/1/UK/file/mdpi/1.6/"
+                             + file.path.toLatin1().toBase64()
+                      << "--output" << bench.path(file.path);
+        return Bench::run("curl", arguments);
+    });
+    const Figures app = firstDownload(files);
+    printRow({"first download, 1,000 files of 100 KB", app["download"]}, {"curl", curl["total"]}, "ms", 1.25);
+    printRow({"longest stall during that download", app["stall"]}, {"one frame", FrameMs}, "ms", 3);
+}
+
+void measureUpdate()
+{
+    const auto update = [](int count) {
+        Bench bench(false);
+        auto files = manyFiles(count, 100);
+        bench.serve(files);
+        bench.play("download");
+        return medians(Runs, [&] {
+            files[count / 2].hash += '+';
+            bench.serve(files);
+            QFile::remove(bench.path(".QMPark"));
+            return bench.play("download", "forced");
+        });
+    };
+    const Figures large = update(10'000);
+    printRow({QString("update, 1 of 10,000 files changed (%1 file request)").arg(large["files"]),
+              large["download"]},
+             {"1 of 1,000", update(1000)["download"]}, "ms", 12);
+}
+
+void measureLargeFile()
+{
+    printRow({"peak memory, 500 MB file", firstDownload(manyFiles(1, 500'000'000))["peakMemory"]},
+             {"1 MB file", firstDownload(manyFiles(1, 1'000'000))["peakMemory"]}, "MB", 1.2);
+}
+
+void measureActivities()
+{
+    const auto showing = [](int days) {
+        const demo::Sources sources{.parkId = 1, .now = QDateTime::currentDateTime()};
+        const QString script = QString(sources.source("benchmark/activities.sql")).arg(days);
+        Bench bench(true);
+        bench.serve({demo::PackageFile::of("db.sqlite", demo::buildDatabase(script))});
+        return medians(Runs, [&] { return bench.play("activities", "activityRow"); })["showing"];
+    };
+    printRow({"first showing of the activities, 14 days of 150", showing(14)}, {"2 days of 150", showing(2)},
+             "ms", 1.5);
+}
+
+void measureTour()
+{
+    const Figures app = medians(LongRuns, [] {
+        Bench bench(false);
+        QFile::remove(bench.path(".QMFirstRun"));
+        QFile::remove(bench.path(".QMLanguage"));
+        return bench.play("tour", QCoreApplication::arguments().at(1));
+    });
+    printRow({"longest stall on the tour, the first web view aside", app["stall"]}, {"one frame", FrameMs},
+             "ms", 3);
+}
+
+void measureParkChanges()
+{
+    const Figures app = medians(LongRuns, [] { return Bench(true).play("changeParks"); });
+    printRow({"memory after 50 park changes", app["after50"]}, {"after 5", app["after5"]}, "MB", 1.1);
+}
+
+void measureStillScreen()
+{
+    const Figures app = medians(LongRuns, [] { return Bench(true).play("still"); });
+    printRow({"CPU over 10 s on a still screen", app["cpuPercent"]}, {"one core", 100}, "%", 0.01);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QGuiApplication application(argc, argv);
+    const QList<std::pair<QString, void (*)()>> groups{{"start", measureStart},
+                                                       {"download", measureDownload},
+                                                       {"update", measureUpdate},
+                                                       {"large-file", measureLargeFile},
+                                                       {"activities", measureActivities},
+                                                       {"tour", measureTour},
+                                                       {"park-changes", measureParkChanges},
+                                                       {"still", measureStillScreen}};
+
+    std::cout << "| Work | Median | Reference | Median | Ratio | Goal | |\n|---|--:|---|--:|--:|--:|---|\n";
+    try {
+        for (const auto &[name, measure] : groups) {
+            if (name.contains(QGuiApplication::arguments().value(2)))
+                measure();
+        }
+    } catch (const std::runtime_error &error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
