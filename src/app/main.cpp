@@ -12,6 +12,15 @@ namespace {
 constexpr bool DevelopmentBuild = !QMConstants::ProductionRelease;
 constexpr int UsageExitCode = 2;
 
+void choosePlatform()
+{
+    const auto unset = qEnvironmentVariableIsEmpty;
+    if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The simulated screen is measured in real pixels.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
 int run(const CommandLine &options)
 {
     SimulatedDevice device(options.device);
@@ -30,24 +39,21 @@ int run(const CommandLine &options)
 
 int main(int argc, char **argv)
 {
-    const bool hasDisplay =
-        !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!hasDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The simulated screen is measured in real pixels.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-
     Application::prepareProcess();
-    const QGuiApplication process(argc, argv);
 
+    CommandLine options;
     try {
-        const CommandLine options = CommandLine::parse(QGuiApplication::arguments(), DevelopmentBuild);
-        if (!options.help)
-            return run(options);
-        QTextStream(stdout) << CommandLine::helpText(DevelopmentBuild);
-        return EXIT_SUCCESS;
+        options = CommandLine::parse(QStringList(argv, argv + argc), DevelopmentBuild);
     } catch (const UsageError &error) {
         QTextStream(stderr) << "quillmere: " << error.what() << '\n';
         return UsageExitCode;
     }
+    if (options.help) {
+        QTextStream(stdout) << CommandLine::helpText(DevelopmentBuild);
+        return EXIT_SUCCESS;
+    }
+
+    choosePlatform();
+    const QGuiApplication process(argc, argv);
+    return run(options);
 }

@@ -7,6 +7,8 @@ namespace {
 
 DecodedPicture read(const QString &file, QSize box, Qt::AspectRatioMode mode)
 {
+    if (file.isEmpty())
+        return {};
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QSize naturalSize = reader.size();

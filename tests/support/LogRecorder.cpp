@@ -21,6 +21,9 @@ bool isAboutSurroundings(const QString &category, const QString &message)
     static const QRegularExpression known(
         "XDG_RUNTIME_DIR|createPlatformOpenGLContext|"
         "createPlatformVulkanInstance|WebEngine|[Ss]andbox|No suitable graphics backend");
+    // Qt PDF 6.4 says this when it lets go of a document that had no page to show.
+    if (message == "QCoreApplication::postEvent: Unexpected null receiver")
+        return true;
     return category.startsWith("qt.gui.imageio") || category.startsWith("qt.webengine") || category == "js"
            || message.contains(known);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QDebug>
+#include <QRectF>
+#include <QUrl>
 
 #include <ostream>
 
@@ -16,6 +19,7 @@ inline void PrintTo(const QString &value, std::ostream *out) { *out << describe(
 inline void PrintTo(const QByteArray &value, std::ostream *out) { *out << describe(value); }
 inline void PrintTo(const QUrl &value, std::ostream *out) { *out << describe(value); }
 inline void PrintTo(const QRectF &value, std::ostream *out) { *out << describe(value); }
+inline void PrintTo(const QSize &value, std::ostream *out) { *out << describe(value); }
 inline void PrintTo(const QSizeF &value, std::ostream *out) { *out << describe(value); }
 inline void PrintTo(const QPointF &value, std::ostream *out) { *out << describe(value); }
 inline void PrintTo(const QDateTime &value, std::ostream *out) { *out << describe(value); }

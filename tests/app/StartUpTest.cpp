@@ -1,0 +1,145 @@
+#include "core/QM.h"
+#include "managers/park/ParkManager.h"
+#include "platform/Density.h"
+#include "platform/LocalizedStrings.h"
+#include "support/AppTest.h"
+
+#include <QDir>
+
+namespace {
+
+class StartUpTest : public AppTestOnDevices {
+protected:
+    void returnAfter(std::chrono::seconds absence)
+    {
+        device().setForeground(false);
+        clock.advance(absence);
+        setNetwork(true);
+        device().setForeground(true);
+    }
+};
+
+RUN_ON_PHONE_AND_TABLET(StartUpTest);
+
+TEST_P(StartUpTest, ANewGuestReachesAParkAndIsBackInItAtTheNextStart)
+{
+    start();
+    pressBack();
+    tap("firstRunButton");
+    EXPECT_EQ(stored(".QMFirstRun"), "1");
+
+    tap("language_nl_NL");
+    tap("backButton");
+    EXPECT_FALSE(sees("firstRunContent"));
+    tap("language_fr_FR");
+    tap("Pays-Bas");
+    EXPECT_TRUE(sees("près de Ermelo"));
+    tap("Heidemeer");
+    waitFor("ParkHomeView");
+
+    server.forgetRequests();
+    start();
+    waitFor("Horaires");
+    EXPECT_EQ(server.requests("/manifest/").size(), 1);
+    EXPECT_EQ(server.requests("/file/").size(), 0);
+
+    server.route(".*", demo::Reply::error(503));
+    start();
+    tap("acceptButton");
+    waitFor("ParkHomeView");
+}
+
+TEST_P(StartUpTest, AParkThatFailsToLoadIsForgotten)
+{
+    servePackage({.files = {demo::PackageFile::of("db.sqlite", QByteArray("No database. ").repeated(100))}});
+    store(".QMLanguage", "en_US");
+    start();
+    for (const bool online : {true, false}) {
+        setNetwork(online);
+        tap(online ? "park1" : "park2");
+        waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
+        tap("okButton");
+        EXPECT_TRUE(sees("parksList"));
+        EXPECT_FALSE(QFile::exists(storagePath(".QMPark")));
+        EXPECT_EQ(ParkManager::getInstance().activePark(), nullptr);
+    }
+}
+
+TEST_P(StartUpTest, AfterTwelveHoursNewContentIsOffered)
+{
+    servePackage({.files = {demo::PackageFile::of("a", "old")}});
+    startInPark();
+    servePackage({.files = {demo::PackageFile::of("a", "new")}});
+
+    returnAfter(12h - 3s);
+    EXPECT_TRUE(log.contains("no update check is required"));
+    returnAfter(3s);
+    tap("cancelButton");
+    EXPECT_EQ(stored("cache/1/uk/a"), "old");
+
+    tap("settingsMenu");
+    tap("SETTINGS_OPTION_ABOUT");
+    if (!onPhone())
+        tap("closeButton");
+    returnAfter(12h);
+    tap("acceptButton");
+    waitUntil([this] { return stored("cache/1/uk/a") == "new"; });
+    waitFor("ParkHomeView");
+    EXPECT_EQ(QM::getMain().navigator().length(), 1);
+}
+
+TEST_P(StartUpTest, AStoredParkThatIsNotListedLeavesTheChoiceToTheGuest)
+{
+    store(".QMLanguage", "en_US");
+    store(".QMPark", QByteArray::fromHex("00000010"));
+    start();
+    EXPECT_TRUE(sees("parksList"));
+    pressBack();
+    waitFor("firstRunButton");
+}
+
+TEST_P(StartUpTest, TheIntroductionClosesEvenWhenThatCannotBeRemembered)
+{
+    QDir().mkpath(storagePath(".QMFirstRun"));
+    start();
+    tap("firstRunButton");
+    tap("language_en_US");
+    EXPECT_TRUE(sees("parksList"));
+}
+
+TEST_P(StartUpTest, TheLoadingScreenShowsHowFarTheDownloadIs)
+{
+    servePackage({.files = {demo::PackageFile::of("a", "1"), demo::PackageFile::of("b", "1234")}});
+    server.route(".*/Yg==", demo::Reply{.body = "1234", .fault = demo::Reply::Fault::Stall});
+    store(".QMLanguage", "en_US");
+    start();
+    tap("park1");
+    const QQuickItem *bar = waitFor("progressBar").item;
+    waitUntil([bar] { return bar->property("value") == 75; });
+    EXPECT_TRUE(sees(localized("LOADING_ACTION_DOWNLOADING")));
+
+    driver().pressKey(Qt::Key_Menu);
+    EXPECT_TRUE(sees("LoadingView"));
+    clock.advance(30s);
+    tap("okButton");
+    waitFor("parksList");
+}
+
+class EveryDeviceTest : public AppTest, public testing::WithParamInterface<DeviceModel> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryDeviceTest, testing::ValuesIn(DeviceModels),
+                         [](const auto &test) { return QString(test.param.name).remove('-').toStdString(); });
+
+TEST_P(EveryDeviceTest, StartsAtEveryDensity)
+{
+    options.model = GetParam();
+    for (const Density &density : DensityClasses) {
+        options.dpi = density.dpi;
+        start();
+        EXPECT_TRUE(sees("firstRunButton"));
+        EXPECT_EQ(QM::getWidth(), qRound(GetParam().size.width() * density.scaleFactor));
+        EXPECT_EQ(QM::isPhone(), QString(GetParam().name).endsWith("phone"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "components/ContentImage.h"
+#include "components/buttons/CustomCalloutButton.h"
+#include "components/containers/supportClasses/OrientedItem.h"
+#include "support/AppTest.h"
+
+namespace {
+
+class ControlsTest : public AppTest {
+protected:
+    void SetUp() override { store(".QMFirstRun", "1"); }
+
+    QRectF boundsOf(const QString &name) { return waitFor(name).bounds; }
+};
+
+TEST_F(ControlsTest, AButtonTakesTheSizeOfItsType)
+{
+    struct Case {
+        const char *device;
+        int dpi;
+        QByteArray type;
+        QSizeF size;
+    };
+    for (const Case &c :
+         {Case{"iphone", 240, "big", {112.125, 117}}, Case{"ipad", 320, "big", {230, 240}},
+          Case{"iphone", 160, "blanco", {80.25, 81}}, Case{"iphone", 480, "social", {300, 129}},
+          Case{"iphone", 160, "icon_only", {147, 43}}, Case{"iphone", 160, "other", {147, 43}}}) {
+        useDevice(c.device);
+        options.dpi = c.dpi;
+        start();
+        EXPECT_EQ(show("QMButton { label: 'Label'; type: '" + c.type + "' }")->size(), c.size)
+            << describe(c.type);
+    }
+}
+
+TEST_F(ControlsTest, AFillFallsBackToTheNextLargerVariant)
+{
+    const QMap<int, QString> expected{{160, "list/star"}, {240, "list/star_HD"}, {480, ""}};
+    for (const auto &[dpi, picture] : expected.asKeyValueRange()) {
+        options.dpi = dpi;
+        start();
+        const QQuickItem *fill = show(R"(BitmapFillDPI {
+            source160: "qrc:/images/components/list/star.png"
+            source320: "qrc:/images/components/list/star_HD.png" })");
+        EXPECT_EQ(fill->property("source").toString(),
+                  picture.isEmpty() ? "" : "qrc:/images/components/" + picture + ".png");
+    }
+}
+
+TEST_F(ControlsTest, TheSplitContainerFollowsTheOrientationAndItsSideContent)
+{
+    start();
+    QQuickItem *split = show(R"(OrientationBasedSplitViewContainer {
+        anchors.fill: parent; mainContentWidth: 320; mainContentHeight: 500
+        Item { objectName: "main" }
+        PhoneOnlyContent { objectName: "side"; Item {} }
+        TabletOnlyContent { Item { objectName: "tabletOnly" } } })");
+    EXPECT_EQ(split->findChild<QObject *>("tabletOnly"), nullptr);
+    EXPECT_EQ(boundsOf("side"), QRectF(0, 500, 360, 220));
+    rotate();
+    EXPECT_EQ(boundsOf("side"), QRectF(320, 0, 400, 360));
+
+    split->findChild<QQuickItem *>("side")->setVisible(false);
+    EXPECT_EQ(boundsOf("main"), QRectF(0, 0, 720, 360));
+    EXPECT_THROW(qobject_cast<OrientedItem *>(split)->setOrientation("Landscape"), std::invalid_argument);
+}
+
+TEST_F(ControlsTest, TheContentContainerShowsOneContentForEachOrientation)
+{
+    start();
+    show(R"(OrientationBasedContentContainer {
+        anchors.fill: parent
+        portraitContent: Item { objectName: "upright" }
+        landscapeContent: Item { objectName: "sideways" } })");
+    EXPECT_TRUE(sees("upright") && !sees("sideways"));
+    rotate();
+    EXPECT_TRUE(sees("sideways") && !sees("upright"));
+}
+
+TEST_F(ControlsTest, AFillUpPictureHasItsShadowOnTheSideOfTheMainContent)
+{
+    start();
+    show("QMRandomImage { anchors.fill: parent }");
+    EXPECT_EQ(boundsOf("shadowBand"), QRectF(0, 0, 360, 11));
+    rotate();
+    EXPECT_EQ(boundsOf("shadowBand"), QRectF(0, 0, 11, 360));
+}
+
+TEST_F(ControlsTest, AMissingOrBrokenPictureLeavesItsItemEmpty)
+{
+    start();
+    store("broken.jpg", "<html>Not found</html>");
+    auto *image = qobject_cast<ContentImage *>(show("ContentImage { width: 50; height: 50 }"));
+    for (const QUrl &source :
+         {QUrl::fromLocalFile(storagePath("broken.jpg")), QUrl("missing.png"), QUrl(server.origin())}) {
+        image->setSource(source);
+        driver().settle();
+        EXPECT_EQ(image->status(), ContentImage::Status::Error);
+    }
+    image->setSource({"qrc:/pictures/shadowbox.png"});
+    driver().settle();
+    EXPECT_EQ(image->naturalSize(), QSize(64, 64));
+}
+
+TEST_F(ControlsTest, OneSwitchDisablesAllCalloutButtons)
+{
+    startInPark();
+    CustomCalloutButton::setCallOutButtonsEnabled(false);
+    tap("tab3");
+    tap("settingsMenu");
+    tap("callout_morebutton");
+    EXPECT_FALSE(sees("settingsList") || sees("moreList"));
+
+    CustomCalloutButton::setCallOutButtonsEnabled(true);
+    tap("settingsMenu");
+    EXPECT_TRUE(sees("settingsList"));
+}
+
+} // namespace

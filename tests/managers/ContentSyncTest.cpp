@@ -1,0 +1,219 @@
+#include "managers/park/ParkManager.h"
+#include "managers/resources/ParkResourceManager.h"
+#include "support/AppTest.h"
+
+#include <QDir>
+
+namespace {
+
+using demo::PackageFile;
+
+class ContentSyncTest : public AppTest {
+protected:
+    enum class Outcome { Complete, Error };
+
+    void SetUp() override
+    {
+        store(".QMFirstRun", "1");
+        start();
+        const auto *resources = &ParkResourceManager::getInstance();
+        QObject::connect(resources, &ParkResourceManager::resourceLoadComplete,
+                         [this] { outcome = Outcome::Complete; });
+        QObject::connect(resources, &ParkResourceManager::resourceLoadError,
+                         [this] { outcome = Outcome::Error; });
+    }
+
+    /// Downloads park 5, and taps `button` of a confirm on the way when one is named.
+    Outcome download(bool force = true, const QString &button = {}, const QString &language = "NL")
+    {
+        outcome.reset();
+        server.forgetRequests();
+        ParkResourceManager::getInstance().downloadParkData(5, language, force);
+        if (!button.isEmpty())
+            tap(button);
+        waitUntil([this] { return outcome.has_value(); });
+        while (sees("okButton"))
+            tap("okButton");
+        return *outcome;
+    }
+
+    QStringList fetched() const
+    {
+        QStringList paths;
+        for (const demo::Request &request : server.requests("/file/"))
+            paths << QByteArray::fromBase64(request.path.section("/1.6/", 1).toLatin1());
+        return paths;
+    }
+
+    void serve(const QMap<QString, QByteArray> &files)
+    {
+        demo::Package package;
+        for (const auto &[path, bytes] : files.asKeyValueRange())
+            package.files << PackageFile::of(path, bytes);
+        servePackage(package);
+    }
+
+    void failFile(const QString &path, const demo::Reply &reply)
+    {
+        server.route(".*/file/.*/" + QRegularExpression::escape(path.toLatin1().toBase64()), reply);
+    }
+
+    std::optional<Outcome> outcome;
+};
+
+TEST_F(ContentSyncTest, FetchesThisDevicesFilesToTheirPlaces)
+{
+    store("cache/shared/nl/own.txt", "for all parks");
+    servePackage(
+        {.files = {PackageFile::of("own.txt", "own"), PackageFile::of("shared/nl/park/a.jpg", "shared"),
+                   PackageFile::of("food/b.jpg", "food", "phone"), PackageFile::of("big.jpg", "x", "tablet"),
+                   PackageFile::of("none.jpg", "x", "")}});
+    EXPECT_EQ(download(), Outcome::Complete);
+
+    EXPECT_EQ(server.requests("/manifest/").first().path,
+              "/download/get/5/NL/manifest/mdpi/1.6/android/" + QByteArray("Simulated Phone").toBase64());
+    EXPECT_EQ(fetched(), QStringList({"own.txt", "shared/nl/park/a.jpg", "food/b.jpg"}));
+    EXPECT_EQ(stored("cache/5/nl/own.txt"), "own");
+    EXPECT_EQ(stored("cache/shared/nl/own.txt"), "for all parks");
+
+    const auto lookUp = [](const char *path) {
+        return ParkResourceManager::getResourceURIForCurrentPark(path);
+    };
+    EXPECT_EQ(lookUp("park/a.jpg"), QUrl("park/a.jpg")) << "no park is open";
+    ParkManager::getInstance().openPark(5, "Five");
+    const QMap<QString, QString> places{{"own.txt", "5/nl/own.txt"},
+                                        {"park/a.jpg", "shared/nl/park/a.jpg"},
+                                        {"food/b.jpg", "food/b.jpg"},
+                                        {"missing.jpg", "5/nl/missing.jpg"}};
+    for (const auto &[path, place] : places.asKeyValueRange())
+        EXPECT_EQ(lookUp(qPrintable(path)), QUrl::fromLocalFile(storagePath("cache/" + place)));
+    EXPECT_EQ(lookUp("../../../.QMPark"), QUrl());
+    EXPECT_EQ(lookUp("food/../../.QMPark"), QUrl());
+}
+
+TEST_F(ContentSyncTest, FetchesOnlyWhatChangedOrIsMissing)
+{
+    serve({{"a", "1"}, {"b", "1"}, {"c", "1"}, {"d", "1"}});
+    download();
+    download();
+    EXPECT_EQ(fetched(), QStringList());
+
+    QList<double> percents;
+    QObject::connect(&ParkResourceManager::getInstance(), &ParkResourceManager::resourceProgress,
+                     [&percents](double percent) { percents << percent; });
+    serve({{"a", "1"}, {"b", "2"}, {"c", "1"}, {"d", "1"}});
+    QFile::remove(storagePath("cache/5/nl/c"));
+    download();
+    EXPECT_EQ(fetched(), QStringList({"b", "c"}));
+    EXPECT_EQ(percents, QList<double>({50, 75}));
+}
+
+TEST_F(ContentSyncTest, TheGuestDecidesAboutNewContentAndAboutAFailedCheck)
+{
+    serve({{"a", "old"}});
+    download(false);
+    serve({{"a", "new"}});
+    EXPECT_EQ(download(false, "cancelButton"), Outcome::Complete);
+    EXPECT_EQ(stored("cache/5/nl/a"), "old");
+    EXPECT_EQ(download(false, "acceptButton"), Outcome::Complete);
+    EXPECT_EQ(stored("cache/5/nl/a"), "new");
+
+    server.route(".*/manifest/.*", demo::Reply::error(500));
+    EXPECT_EQ(download(false, "acceptButton"), Outcome::Complete);
+    EXPECT_EQ(download(false, "cancelButton"), Outcome::Error);
+    EXPECT_EQ(download(false, {}, "FR"), Outcome::Error) << "nothing is stored to fall back on";
+}
+
+TEST_F(ContentSyncTest, FollowsTheServersLanguage)
+{
+    servePackage({"uk", {PackageFile::of("a", "English")}});
+    download(true, {}, "DU");
+    EXPECT_EQ(ParkResourceManager::resourcesLanguage(), "UK");
+    EXPECT_EQ(stored("cache/5/uk/a"), "English");
+}
+
+TEST_F(ContentSyncTest, ABadManifestChangesNothing)
+{
+    serve({{"a", "1"}});
+    download();
+    const QByteArray manifest = stored("cache/5/nl/manifest.xml");
+
+    const auto withEntry = [](const QByteArray &path) {
+        return "<m language='nl' version='2'><file device='all'>b</file><file device='all'>" + path
+               + "</file></m>";
+    };
+    for (const QByteArray &bad :
+         {QByteArray("<html>"), QByteArray("<m version='2'/>"), QByteArray("<m language='../x'/>"),
+          QByteArray("<m language='nl' totalSize='1e18'/>"),
+          QByteArray("<m language='nl' totalSize='many'/>"), withEntry(" "), withEntry("/tmp/x"),
+          withEntry("food/../../x")}) {
+        server.route(".*/manifest/.*", demo::Reply{bad});
+        EXPECT_EQ(download(), Outcome::Error) << describe(bad);
+        EXPECT_EQ(fetched(), QStringList());
+        EXPECT_EQ(stored("cache/5/nl/manifest.xml"), manifest);
+    }
+}
+
+TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
+{
+    serve({{"a", "1"}, {"b", "12345678"}, {"c", "1"}});
+    for (const demo::Reply &bad :
+         {demo::Reply::error(404), demo::Reply{.body = "12345678", .fault = demo::Reply::Fault::CutShort}}) {
+        failFile("b", bad);
+        EXPECT_EQ(download(), Outcome::Error);
+        EXPECT_EQ(QDir(storagePath("cache/5/nl")).entryList(QDir::Files), QStringList{"a"});
+        server.dropLastRoute();
+    }
+
+    // A folder in the file's place stands for a disk that cannot be written.
+    QDir().mkpath(storagePath("cache/5/nl/c"));
+    EXPECT_EQ(download(), Outcome::Error);
+    QDir().rmdir(storagePath("cache/5/nl/c"));
+
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList({"a", "b", "c"}));
+    EXPECT_TRUE(QDir(storagePath(".downloads")).isEmpty());
+}
+
+TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainWithTheNextVersion)
+{
+    serve({{"a", "old"}, {"b", "1"}});
+    download();
+    serve({{"a", "new"}, {"b", "1"}});
+    failFile("a", {});
+    EXPECT_EQ(download(), Outcome::Complete);
+    EXPECT_EQ(stored("cache/5/nl/a"), "old");
+
+    serve({{"a", "new"}, {"b", "2"}});
+    download();
+    EXPECT_EQ(stored("cache/5/nl/a"), "new");
+}
+
+TEST_F(ContentSyncTest, ClosingTheParkCancelsAnUnansweredManifestRequest)
+{
+    serve({{"a", "1"}});
+    server.route(".*/manifest/.*", demo::Reply{.body = "<m>", .fault = demo::Reply::Fault::Stall});
+    ParkManager::getInstance().openPark(5, "Five");
+    ParkResourceManager::getInstance().downloadParkData(5, "NL");
+    waitUntil([this] { return !server.requests("/manifest/").isEmpty(); });
+    ParkManager::getInstance().closeActivePark();
+    clock.advance(1min);
+    EXPECT_EQ(outcome, std::nullopt);
+
+    server.dropLastRoute();
+    EXPECT_EQ(download(), Outcome::Complete);
+}
+
+TEST_F(ContentSyncTest, AnotherAppVersionClearsTheCache)
+{
+    store("cache/5/nl/a", "1");
+    start();
+    EXPECT_EQ(stored("cache/5/nl/a"), "1");
+
+    store(".QMCacheVersion", "0.9");
+    start();
+    EXPECT_FALSE(QFile::exists(storagePath("cache")));
+    EXPECT_EQ(stored(".QMCacheVersion"), "1.0.0");
+}
+
+} // namespace

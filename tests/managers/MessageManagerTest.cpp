@@ -1,0 +1,67 @@
+#include "managers/MessageManager.h"
+
+#include "core/QMConstants.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "support/AppTest.h"
+
+namespace {
+
+class MessageManagerTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        store(".QMLanguage", "de_DE");
+        start();
+        setNetwork(true);
+    }
+
+    void publish(const demo::Reply &reply) { server.route("/api/getAppMessage/de", reply); }
+    qsizetype repliesHandled() const
+    {
+        return log.text().count(QRegularExpression("reply received|request failed"));
+    }
+
+    void check()
+    {
+        const qsizetype before = repliesHandled();
+        MessageManager::getInstance().checkForMessage();
+        waitUntil([&] { return repliesHandled() > before; });
+    }
+};
+
+TEST_F(MessageManagerTest, OnlyATitleAndATextMakeAMessage)
+{
+    for (const demo::Reply &reply : {demo::Reply{""}, demo::Reply{"no separator"}, demo::Reply{"An_ERROR"},
+                                     demo::Reply{.body = "not_found", .status = 404}}) {
+        publish(reply);
+        check();
+        EXPECT_FALSE(PopupManager::hasOpenPopups()) << describe(reply.body);
+    }
+
+    publish({"Title_Text_Rest"});
+    check();
+    EXPECT_TRUE(sees("Title") && sees("Text"));
+    tap("acceptButton");
+    EXPECT_EQ(device().openedAddresses(), QStringList{QMConstants::APPStoreAndroidURLNew});
+    EXPECT_EQ(server.requests("getAppMessage").last().headers["authorization"], QMConstants::ApiAccessToken);
+    EXPECT_FALSE(log.contains(QMConstants::ApiAccessToken));
+}
+
+TEST_F(MessageManagerTest, AMessageWaitsForTheNetworkAndAFreeScreenAndComesBack)
+{
+    publish({"Title_Text"});
+    setNetwork(false);
+    MessageManager::getInstance().checkForMessage();
+    MessageManager::getInstance().checkForMessage();
+    PopupManager::createAlert("Other", "Other");
+    setNetwork(true);
+    waitUntil([this] { return repliesHandled() > 0; });
+    tap("okButton");
+    EXPECT_FALSE(sees("Title"));
+
+    clock.advance(12h);
+    EXPECT_TRUE(sees("Title"));
+    EXPECT_EQ(server.requests("getAppMessage").size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "managers/StoreAppManager.h"
+
+#include "managers/LanguageManager.h"
+#include "support/AppTest.h"
+
+#include <QDir>
+
+namespace {
+
+class StoreAppManagerTest : public AppTest {
+protected:
+    void SetUp() override { start(); }
+
+    static StoreAppManager &choices() { return StoreAppManager::getInstance(); }
+};
+
+TEST_F(StoreAppManagerTest, ChoicesAreStoredAsTheirBareBytesForTheOwnerOnly)
+{
+    choices().saveLanguage("fr_FR");
+    choices().saveParkId(21);
+    choices().saveMessagingSetting(-1);
+    EXPECT_EQ(stored(".QMLanguage"), "fr_FR");
+    EXPECT_EQ(stored(".QMPark").toHex(), "00000015");
+    EXPECT_EQ(stored(".QMMessagingSettings").toHex(), "ffffffff");
+    EXPECT_FALSE(QFile::permissions(storagePath(".QMPark")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(StoreAppManagerTest, DamagedFilesCountAsNoChoice)
+{
+    for (const char *text : {"", "en_US\n", "en_us", "es_ES"}) {
+        store(".QMLanguage", text);
+        EXPECT_FALSE(choices().hasLanguageSet()) << text;
+    }
+
+    store(".QMPark", QByteArray::fromHex("0000000700000009"));
+    EXPECT_TRUE(choices().hasParkSet());
+    store(".QMPark", "ab");
+    EXPECT_FALSE(choices().hasParkSet());
+    EXPECT_EQ(choices().storedParkId(), 7);
+
+    QDir().mkpath(storagePath(".QMMessagingSettings"));
+    EXPECT_FALSE(choices().saveMessagingSetting(3));
+    EXPECT_EQ(choices().storedMessageSettingId(), -1);
+}
+
+TEST_F(StoreAppManagerTest, EachServerHasItsOwnLanguageCodes)
+{
+    const QMap<QString, QString> codes{
+        {"nl_NL", "NL NL NL"}, {"fr_FR", "FR FR FR"}, {"de_DE", "DU DE DE"}, {"en_US", "UK EN UK"}};
+    LanguageManager &languages = LanguageManager::getInstance();
+    for (const auto &[locale, expected] : codes.asKeyValueRange()) {
+        languages.changeLanguage(locale);
+        EXPECT_EQ(
+            QStringList({languages.currentLocaleToLanguageForFeed(), languages.currentLocaleToShopLanguage(),
+                         languages.currentLocaleToAdvertisementLanguage()})
+                .join(' '),
+            expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "platform/Http.h"
+
+#include "support/AppTest.h"
+
+#include <QDir>
+
+namespace {
+
+using Fault = demo::Reply::Fault;
+
+class HttpTest : public AppTest {
+protected:
+    void SetUp() override { start(); }
+
+    HttpTransfer *send(HttpRequest request)
+    {
+        reply.reset();
+        loaded = 0;
+        HttpTransfer *transfer =
+            Http::send(std::move(request), &device().stage(), [this](const HttpReply &r) { reply = r; });
+        QObject::connect(transfer, &HttpTransfer::progress, [this](qint64 bytes) { loaded = bytes; });
+        return transfer;
+    }
+
+    HttpReply fetch(HttpRequest request)
+    {
+        send(std::move(request));
+        EXPECT_FALSE(reply) << "answered inside the call";
+        waitUntil([this] { return reply.has_value(); });
+        return *reply;
+    }
+
+    QString address() const { return server.origin() + "/test"; }
+
+    std::optional<HttpReply> reply;
+    qint64 loaded = 0;
+};
+
+TEST_F(HttpTest, FormFieldsArriveExactlyAsGiven)
+{
+    server.route("/test", demo::Reply{"fine"});
+    const FormFields fields{
+        {"phone", "+31 6 1234"}, {"a&b", "c=d&e"}, {"percent", "100%41"}, {"name", "Zoë 🌲"}};
+    EXPECT_EQ(fetch({.url = address(), .form = fields}).body, "fine");
+    for (const auto &[name, value] : fields)
+        EXPECT_EQ(server.requests("/test").last().fields[name], value);
+}
+
+TEST_F(HttpTest, AnErrorStatusFailsUnlessTheCallerWantsItsBody)
+{
+    for (const int status : {400, 401, 404, 500, 503}) {
+        server.route("/test", demo::Reply{.body = "why", .status = status});
+        EXPECT_FALSE(fetch({.url = address()}).ok()) << status;
+        const HttpReply accepted = fetch({.url = address(), .acceptErrorStatus = true});
+        EXPECT_TRUE(accepted.ok()) << status;
+        EXPECT_EQ(accepted.body, "why") << status;
+    }
+}
+
+TEST_F(HttpTest, OnlyACompleteBodyReplacesTheFile)
+{
+    const HttpRequest request{.url = address(), .targetFile = storagePath("folder/file")};
+    store("folder/file", "old");
+    for (const demo::Reply &bad :
+         {demo::Reply{.body = "new content", .fault = Fault::CutShort}, demo::Reply::error(404)}) {
+        server.route("/test", bad);
+        EXPECT_FALSE(fetch(request).ok());
+        EXPECT_EQ(stored("folder/file"), "old");
+    }
+    EXPECT_TRUE(QDir(storagePath(".downloads")).isEmpty());
+
+    const QByteArray large(3'000'000, 'x');
+    server.route("/test", demo::Reply{large});
+    EXPECT_TRUE(fetch(request).body.isEmpty());
+    EXPECT_TRUE(stored("folder/file") == large);
+    EXPECT_FALSE(QFile::permissions(storagePath("folder/file")) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(HttpTest, ATransferEndsAfterThirtySilentSecondsOrWithTheNetwork)
+{
+    server.route("/test", demo::Reply{.body = "half of it", .fault = Fault::Stall});
+    send({.url = address()});
+    waitUntil([this] { return loaded > 0; });
+    clock.advance(Http::SilenceLimit - 1ms);
+    EXPECT_FALSE(reply);
+    clock.advance(1ms);
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->ok());
+
+    send({.url = address()});
+    waitUntil([this] { return loaded > 0; });
+    setNetwork(false);
+    waitUntil([this] { return reply.has_value(); });
+    EXPECT_FALSE(reply->ok());
+}
+
+TEST_F(HttpTest, FetchesFromTheWebOnly)
+{
+    store("secret", "secret");
+    for (const QString &url :
+         {"file://" + storagePath("secret"), QString("qrc:/data/parks.xml"), QString("http://127.0.0.1:1/")})
+        EXPECT_FALSE(fetch({.url = url}).ok()) << describe(url);
+}
+
+} // namespace

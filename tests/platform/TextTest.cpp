@@ -1,0 +1,58 @@
+#include "platform/Text.h"
+
+#include "platform/Storage.h"
+#include "platform/XmlElement.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextTest, AValueNeverCapturesAPlaceholder)
+{
+    EXPECT_EQ(Text::fill("[B] [A] [A]", {{"[A]", "[B]"}, {"[B]", "[A]"}, {"[C]", "c"}}), "[A] [B] [A]");
+}
+
+TEST(TextTest, OnlyFiniteNumbersAreNumbers)
+{
+    EXPECT_EQ(Text::toNumber(" -2.5 "), -2.5);
+    EXPECT_EQ(Text::toInt("-2.9"), -2);
+    for (const char *text : {"", "nan", "inf", "1e999", "12px", "1,5"})
+        EXPECT_EQ(Text::toNumber(text), std::nullopt) << text;
+    EXPECT_EQ(Text::toInt("3000000000"), std::nullopt);
+}
+
+TEST(TextTest, Base64TakesOneByteForEachCharacter)
+{
+    EXPECT_EQ(Text::toBase64("park/column1.jpg"), "cGFyay9jb2x1bW4xLmpwZw==");
+    EXPECT_EQ(Text::toBase64("é€"), "6aw=");
+}
+
+TEST(StorageTest, NamesThatLeaveTheirFolderAreUnsafe)
+{
+    for (const char *name : {"", "/etc/passwd", "..", "../a", "a/../../b", "a\\..\\b", "\\a"})
+        EXPECT_FALSE(Storage::isSafeRelativePath(name)) << name;
+    for (const char *name : {"a", "a/b.jpg", "a..b", "..a/b"})
+        EXPECT_TRUE(Storage::isSafeRelativePath(name)) << name;
+}
+
+TEST(XmlTest, ReadsAttributesTextAndChildren)
+{
+    const auto root = XmlElement::parse(
+        "\n<?xml version='1.0'?><a x='1'><!-- <b/> --><b> é &amp; <![CDATA[<i>]]> </b></a>");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->attribute("x"), "1");
+    ASSERT_EQ(root->children.size(), 1U);
+    EXPECT_EQ(root->child("b")->text, "é & <i>");
+}
+
+TEST(XmlTest, RefusesBrokenAndHostileDocuments)
+{
+    for (const QByteArray &document :
+         {QByteArray(), QByteArray("<a>"), QByteArray("<a/><b/>"), QByteArray("Error 500"),
+          QByteArray("<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>"),
+          QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000)})
+        EXPECT_FALSE(XmlElement::parse(document)) << document.left(50).toStdString();
+}
+
+} // namespace
