@@ -16,7 +16,7 @@ T.TextField {
     color: enabled ? Theme.text : "transparent"
     selectionColor: Theme.selectedGreen
     selectedTextColor: "white"
-    font { pixelSize: root.skin.fontSize; weight: Theme.qmFontRegular }
+    font { family: Application.font.family; pixelSize: root.skin.fontSize; weight: Theme.qmFontRegular }
     Accessible.role: Accessible.EditableText
 
     QMTextInputPhoneSkin {

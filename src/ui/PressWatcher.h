@@ -9,7 +9,8 @@
 class PressWatcher : public QObject {
     Q_OBJECT
 public:
-    /// Answers true to keep an event of the press from the items.
+    /// Answers true to keep an event of the press from the items. The `position` of its points is in the
+    /// window's coordinates; their `scenePosition` is not yet.
     using Filter = std::function<bool(QPointerEvent &)>;
 
     explicit PressWatcher(Filter filter = {}) : _filter(std::move(filter)) {}

@@ -1,4 +1,5 @@
 #include "components/containers/columns/ColumnBasedLayoutContainer.h"
+
 #include "components/containers/columns/PagedColumn.h"
 #include "support/Gestures.h"
 
@@ -37,7 +38,8 @@ TEST(ColumnLayoutTest, SizesTheColumnsAndCountsThePages)
 TEST(ColumnLayoutTest, TheNextPageIsCurrentAHundredPixelsOnOrAtTheEnd)
 {
     const ColumnLayout layout({-1, -1, -1}, {1000});
-    for (const auto &[position, page] : {std::pair{-20, 1}, {100, 1}, {101, 2}, {1100, 2}, {1101, 3}, {9000, 3}})
+    for (const auto &[position, page] :
+         {std::pair{-20, 1}, {100, 1}, {101, 2}, {1100, 2}, {1101, 3}, {9000, 3}})
         EXPECT_EQ(layout.pageAt(position), page) << position;
     EXPECT_EQ(ColumnLayout({1000, 50}, {1000, 0}).pageAt(50), 2);
     EXPECT_EQ(ColumnLayout({}, {1000}).pageAt(0), 0);
@@ -61,7 +63,7 @@ protected:
                         id: list
                         anchors.fill: parent
                         model: column.nearView ? 60 : 0
-                        delegate: TapButton { width: list.width; height: 40; text: "day " + column.number }
+                        delegate: TapButton { width: list.width; height: 40; objectName: "day " + column.number }
                     }
                 }
                 Component.onCompleted: { for (let i = 1; i <= 7; ++i) addColumn(day.createObject(root, {number: i})) }
@@ -71,7 +73,11 @@ protected:
     qreal position() const { return container->scrollContainer()->position(); }
     qreal listPosition(int column) const
     {
-        return container->getColumn(column)->property("list").value<QObject *>()->property("contentY").toReal();
+        return container->getColumn(column)
+            ->property("list")
+            .value<QObject *>()
+            ->property("contentY")
+            .toReal();
     }
 
     ColumnBasedLayoutContainer *container = nullptr;
@@ -118,7 +124,8 @@ TEST_P(PagedColumnsTest, PagesByButtonAndKeepsItsPlaceOverARotation)
         tap("pagingNext");
     EXPECT_EQ(container->currentPage(), 4);
     for (int index = 0; index < container->numColumns(); ++index)
-        EXPECT_EQ(qobject_cast<PagedColumn *>(container->getColumn(index))->isNearView(), index >= 2 && index <= 4);
+        EXPECT_EQ(qobject_cast<PagedColumn *>(container->getColumn(index))->isNearView(),
+                  index >= 2 && index <= 4);
 
     rotate();
     EXPECT_EQ(container->numPages(), 4);

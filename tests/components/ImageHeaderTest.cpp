@@ -86,11 +86,13 @@ TEST_P(CarouselTest, CyclesUnlessItIsHeldPausedOrOffTheStage)
 TEST_P(CarouselTest, ShowsOnlyWhenEveryPictureHasLoaded)
 {
     server.route("/tall.*", demo::Reply{.body = picture(100, 100)});
-    showCarousel("NewImageHeader", QVariant::fromValue(QList{QUrl::fromLocalFile(wide), QUrl(server.origin() + "/tall")}));
+    showCarousel("NewImageHeader",
+                 QVariant::fromValue(QList{QUrl::fromLocalFile(wide), QUrl(server.origin() + "/tall")}));
     waitFor("activePageDot");
     EXPECT_EQ(carousel->height(), 360);
 
-    for (const QStringList &images : {QStringList{""}, {wide, storagePath("broken.png")}, {storagePath()}, {}}) {
+    for (const QStringList &images :
+         {QStringList{""}, {wide, storagePath("broken.png")}, {storagePath()}, {}}) {
         carousel->setImages(images);
         driver().settle();
         EXPECT_FALSE(carousel->isVisible());
@@ -100,7 +102,8 @@ TEST_P(CarouselTest, ShowsOnlyWhenEveryPictureHasLoaded)
 
 TEST_P(CarouselTest, TakesItsListFromALayout)
 {
-    const QQuickItem *item = show("NewImageHeader { width: 300; borderless: true; images: ['" + wide.toUtf8() + "', ''] }");
+    const QQuickItem *item =
+        show("NewImageHeader { width: 300; borderless: true; images: ['" + wide.toUtf8() + "', ''] }");
     EXPECT_EQ(item->height(), 100);
 }
 

@@ -9,7 +9,7 @@ RUN_ON_PHONE_AND_TABLET(FormControlsTest);
 
 TEST_P(FormControlsTest, TabsShowOneContentAndTellItSo)
 {
-    start();
+    startInPark();
     auto *tabs = qobject_cast<TabsContainer *>(show(R"(
         TabsContainer {
             id: root
@@ -42,7 +42,7 @@ TEST_P(FormControlsTest, TabsShowOneContentAndTellItSo)
 
 TEST_P(FormControlsTest, ATextInputKeepsItsTextWhileDisabled)
 {
-    start();
+    startInPark();
     QQuickItem *input = show("QMTextInput { objectName: 'name'; width: 200 }");
     tap("name");
     driver().type("Zoë");

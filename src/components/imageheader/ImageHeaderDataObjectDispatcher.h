@@ -14,7 +14,8 @@ public:
     QString headerImages() const { return _record.headerImages; }
     void setHeaderImages(const QString &names)
     {
-        setAndNotify(this, _record.headerImages, names, &ImageHeaderDataObjectDispatcher::headerImagesChanged);
+        setAndNotify(this, _record.headerImages, names,
+                     &ImageHeaderDataObjectDispatcher::headerImagesChanged);
     }
     QStringList headerImagesList() const { return _record.headerImagesList(); }
 

@@ -4,7 +4,8 @@
 
 ImageHeaderImage::ImageHeaderImage(const QString &address, QQuickItem *parent) : ContentImage(parent)
 {
-    if (address.startsWith("http://", Qt::CaseInsensitive) || address.startsWith("https://", Qt::CaseInsensitive))
+    if (address.startsWith("http://", Qt::CaseInsensitive)
+        || address.startsWith("https://", Qt::CaseInsensitive))
         fetch(address);
     else
         setSource(address.startsWith('/') ? QUrl::fromLocalFile(address) : QUrl(address));

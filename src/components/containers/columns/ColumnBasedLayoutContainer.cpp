@@ -148,7 +148,8 @@ void ColumnBasedLayoutContainer::followPosition()
     if (_columnsChanged)
         return;
     const qreal position = _strip->position();
-    setAndNotify(this, _currentPage, _layout.pageAt(position), &ColumnBasedLayoutContainer::currentPageChanged);
+    setAndNotify(this, _currentPage, _layout.pageAt(position),
+                 &ColumnBasedLayoutContainer::currentPageChanged);
 
     // The neighbours wait until the strip rests, so that building them does not make a swipe stutter.
     const bool atRest = _strip->isAtRest();

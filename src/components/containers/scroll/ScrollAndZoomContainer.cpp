@@ -5,6 +5,7 @@
 #include "platform/Properties.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -20,13 +21,13 @@ qreal distance(QPointF from, QPointF to)
     return QLineF(from, to).length();
 }
 
-/// The line between the first two fingers that are down.
+/// The line between the first two fingers that are down, in global coordinates.
 std::optional<QLineF> fingerSpan(const QPointerEvent &event)
 {
     QList<QPointF> fingers;
     for (const QEventPoint &point : event.points()) {
         if (point.state() != QEventPoint::Released)
-            fingers << point.scenePosition();
+            fingers << point.globalPosition();
     }
     return fingers.size() < 2 ? std::nullopt : std::optional(QLineF(fingers[0], fingers[1]));
 }
@@ -42,8 +43,9 @@ ScrollAndZoomContainer::ScrollAndZoomContainer(QQuickItem *parent)
     connect(&_watcher, &PressWatcher::released, this, &ScrollAndZoomContainer::release);
 
     _glide.setEasingCurve(QEasingCurve::OutQuad);
-    connect(&_glide, &QVariantAnimation::stateChanged, this,
-            [this](QAbstractAnimation::State state) { _gliding.setRunning(state == QAbstractAnimation::Running); });
+    connect(&_glide, &QVariantAnimation::stateChanged, this, [this](QAbstractAnimation::State state) {
+        _gliding.setRunning(state == QAbstractAnimation::Running);
+    });
     connect(&_glide, &QVariantAnimation::valueChanged, this, [this](const QVariant &position) {
         if (_gliding.isRunning() && _viewport)
             _viewport->setPosition(position.toPointF());
@@ -53,7 +55,8 @@ ScrollAndZoomContainer::ScrollAndZoomContainer(QQuickItem *parent)
 QPointF ScrollAndZoomContainer::bounded(QPointF position, QSizeF content, QSizeF window)
 {
     const QSizeF overhang = (content - window).expandedTo({0, 0});
-    return {std::clamp(position.x(), -overhang.width(), 0.0), std::clamp(position.y(), -overhang.height(), 0.0)};
+    return {std::clamp(position.x(), -overhang.width(), 0.0),
+            std::clamp(position.y(), -overhang.height(), 0.0)};
 }
 
 void ScrollAndZoomContainer::setViewport(QQuickItem *viewport)
@@ -146,8 +149,6 @@ void ScrollAndZoomContainer::watchPress(QEvent &event)
     if (!_watcher.watch(*this, event))
         return;
     _glide.stop();
-    setKeepMouseGrab(false);
-    setKeepTouchGrab(false);
 
     const auto &press = static_cast<QPointerEvent &>(event);
     const QPointF point = press.points().first().scenePosition();
@@ -164,7 +165,8 @@ bool ScrollAndZoomContainer::filterPress(QPointerEvent &event)
     if (event.type() == QEvent::Wheel) {
         const auto &wheel = static_cast<QWheelEvent &>(event);
         _press.zooming = true;
-        zoomAround(wheel.scenePosition(), _zoom + wheel.angleDelta().y() / qreal(QWheelEvent::DefaultDeltasPerStep));
+        zoomAround(wheel.position(),
+                   _zoom + wheel.angleDelta().y() / qreal(QWheelEvent::DefaultDeltasPerStep));
         return true;
     }
     if (event.pointCount() > 1)
@@ -181,7 +183,7 @@ bool ScrollAndZoomContainer::filterPress(QPointerEvent &event)
 
 bool ScrollAndZoomContainer::move(QPointerEvent &event)
 {
-    const QPointF point = event.points().first().scenePosition();
+    const QPointF point = event.points().first().position();
     _press.currentPoint = point;
     _press.travelled = _press.travelled || distance(_press.downPoint, point) > dp(TapTolerance);
     if (!_press.moving) {
@@ -207,11 +209,13 @@ void ScrollAndZoomContainer::pinch(const QPointerEvent &event)
     const QLineF fingers = fingerSpan(event).value_or(QLineF());
     const qreal before = std::exchange(_press.span, fingers.length());
     if (before > 0 && _press.span > 0)
-        zoomAround(fingers.center(), _zoom * _press.span / before);
+        zoomAround(window()->mapFromGlobal(fingers.center()), _zoom * _press.span / before);
 }
 
 void ScrollAndZoomContainer::release()
 {
+    setKeepMouseGrab(false);
+    setKeepTouchGrab(false);
     const Press press = std::exchange(_press, {});
     if (!_viewport || press.zooming)
         return;

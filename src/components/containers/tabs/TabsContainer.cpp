@@ -22,14 +22,16 @@ TabsContainer::TabsContainer(QQuickItem *parent) : QQuickItem(parent), _contentA
 {
     connect(this, &QQuickItem::visibleChanged, this, &TabsContainer::announceTabsOnArrival);
     // Not from the window change of the item's own destruction.
-    connect(this, &QQuickItem::windowChanged, this, &TabsContainer::announceTabsOnArrival, Qt::QueuedConnection);
+    connect(this, &QQuickItem::windowChanged, this, &TabsContainer::announceTabsOnArrival,
+            Qt::QueuedConnection);
 }
 
 void TabsContainer::componentComplete()
 {
     QQuickItem::componentComplete();
-    createLayoutItem("TabsContainerSkin", this,
-                     {{"hostComponent", QVariant::fromValue(this)}, {"contentArea", QVariant::fromValue(_contentArea)}});
+    createLayoutItem(
+        "TabsContainerSkin", this,
+        {{"hostComponent", QVariant::fromValue(this)}, {"contentArea", QVariant::fromValue(_contentArea)}});
     announceTabsOnArrival();
     for (QQuickItem *item : std::exchange(_declared, {}))
         addTab(item);
@@ -57,7 +59,8 @@ void TabsContainer::addTab(QQuickItem *item)
 
 void TabsContainer::removeTab(QQuickItem *)
 {
-    throw std::logic_error("Function not implemented. We will make this functionality available when required.");
+    throw std::logic_error(
+        "Function not implemented. We will make this functionality available when required.");
 }
 
 QQmlListProperty<QQuickItem> TabsContainer::tabs()
