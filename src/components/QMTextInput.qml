@@ -19,17 +19,23 @@ T.TextField {
     font { family: Application.font.family; pixelSize: root.skin.fontSize; weight: Theme.qmFontRegular }
     Accessible.role: Accessible.EditableText
 
-    QMTextInputPhoneSkin {
-        id: phoneSkin
+    // One item behind the text: with a hidden one beside it there, Qt 6.4 draws the skin over the text.
+    Item {
+        anchors.fill: parent
+        z: -1
 
-        hostComponent: root
-        visible: QM.isPhone
-    }
+        QMTextInputPhoneSkin {
+            id: phoneSkin
 
-    QMTextInputTabletSkin {
-        id: tabletSkin
+            hostComponent: root
+            visible: QM.isPhone
+        }
 
-        hostComponent: root
-        visible: !QM.isPhone
+        QMTextInputTabletSkin {
+            id: tabletSkin
+
+            hostComponent: root
+            visible: !QM.isPhone
+        }
     }
 }

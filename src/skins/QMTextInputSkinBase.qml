@@ -15,7 +15,6 @@ QMSkinBase {
     readonly property real textInset: borderSize + textOffset + Theme.dp(6)
 
     anchors.fill: parent
-    z: -1
     implicitWidth: 50
     implicitHeight: Math.max(30, fieldHeight)
 
