@@ -44,6 +44,8 @@
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Mehr</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Rabatte</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Der Park</translation></message>
+    <message id="PAGING_NEXT"><source/><translation>Nächste Seite</translation></message>
+    <message id="PAGING_PREVIOUS"><source/><translation>Vorherige Seite</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_MESSAGE"><source/><translation>Nicht alle gespeicherten Parkinformationen konnten gelöscht werden. Starten Sie die App neu und versuchen Sie es noch einmal.</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_TITLE"><source/><translation>Löschen fehlgeschlagen</translation></message>
     <message id="PARKLOADING_DISKSPACE_MESSAGE"><source/><translation>Auf diesem Gerät ist zu wenig Platz für die Parkinformationen. Geben Sie Speicher frei und versuchen Sie es erneut.</translation></message>

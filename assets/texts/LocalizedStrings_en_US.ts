@@ -44,6 +44,8 @@
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>More</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Discounts</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>The park</translation></message>
+    <message id="PAGING_NEXT"><source/><translation>Next page</translation></message>
+    <message id="PAGING_PREVIOUS"><source/><translation>Previous page</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_MESSAGE"><source/><translation>Some stored park information could not be removed. Restart the app and try again.</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_TITLE"><source/><translation>Could not clear</translation></message>
     <message id="PARKLOADING_DISKSPACE_MESSAGE"><source/><translation>There is not enough room on this device for the park information. Free some space and try again.</translation></message>

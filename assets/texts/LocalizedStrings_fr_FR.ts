@@ -44,6 +44,8 @@
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Plus</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Réductions</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Le parc</translation></message>
+    <message id="PAGING_NEXT"><source/><translation>Page suivante</translation></message>
+    <message id="PAGING_PREVIOUS"><source/><translation>Page précédente</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_MESSAGE"><source/><translation>Certaines informations enregistrées n’ont pas pu être supprimées. Relancez l’application et réessayez.</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_TITLE"><source/><translation>Échec de la suppression</translation></message>
     <message id="PARKLOADING_DISKSPACE_MESSAGE"><source/><translation>Il n’y a pas assez d’espace sur cet appareil. Libérez de l’espace et réessayez.</translation></message>

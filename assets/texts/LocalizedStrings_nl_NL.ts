@@ -44,6 +44,8 @@
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Meer</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Korting</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Het park</translation></message>
+    <message id="PAGING_NEXT"><source/><translation>Volgende pagina</translation></message>
+    <message id="PAGING_PREVIOUS"><source/><translation>Vorige pagina</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_MESSAGE"><source/><translation>Niet alle opgeslagen parkinformatie kon worden verwijderd. Start de app opnieuw en probeer het nog eens.</translation></message>
     <message id="PARKLOADING_CLEAR_CACHE_FAILED_TITLE"><source/><translation>Verwijderen mislukt</translation></message>
     <message id="PARKLOADING_DISKSPACE_MESSAGE"><source/><translation>Er is te weinig ruimte op dit toestel voor de parkinformatie. Maak ruimte vrij en probeer het opnieuw.</translation></message>

@@ -9,6 +9,7 @@ QtObject {
     readonly property color selectedGreen: "#457943"
     readonly property color paleGreen: "#EEF5E4"
     readonly property color grey: "#DBDADA"
+    readonly property color tabBorder: "#CECECE"
     readonly property color paper: "#F5F6F2"
     readonly property color text: "#454545"
     readonly property color mutedText: "#6F736E"

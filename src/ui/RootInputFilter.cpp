@@ -17,7 +17,7 @@ QList<QPointF> pressedPositions(QEvent &event)
     QList<QPointF> positions;
     for (const QEventPoint &point : static_cast<QPointerEvent &>(event).points()) {
         if (point.state() == QEventPoint::Pressed || event.type() == QEvent::Wheel)
-            positions << point.scenePosition();
+            positions << point.position();
     }
     return positions;
 }

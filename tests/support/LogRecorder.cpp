@@ -24,6 +24,9 @@ bool isAboutSurroundings(const QString &category, const QString &message)
     // Qt PDF 6.4 says this when it lets go of a document that had no page to show.
     if (message == "QCoreApplication::postEvent: Unexpected null receiver")
         return true;
+    // Qt 6.4 stops its animation timer twice when a list is filled just as the last animation ends.
+    if (message == "QUnifiedTimer::stopAnimationDriver: driver is not running")
+        return true;
     return category.startsWith("qt.gui.imageio") || category.startsWith("qt.webengine") || category == "js"
            || message.contains(known);
 }

@@ -1,0 +1,13 @@
+import Quillmere
+
+ScrollAndZoomContainerBase {
+    id: root
+
+    skin: frame
+
+    ScrollAndZoomContainerSkin {
+        id: frame
+
+        hostComponent: root
+    }
+}

@@ -1,0 +1,5 @@
+import Quillmere
+
+MapLegendButtonSkinBase {
+    source: Pictures.image("map/map_legend_open_button")
+}

@@ -1,0 +1,5 @@
+import Quillmere
+
+PagingButtonSkinBase {
+    picture: "paging_prev"
+}

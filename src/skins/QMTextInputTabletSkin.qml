@@ -1,0 +1,6 @@
+import Quillmere
+
+QMTextInputSkinBase {
+    fontSize: Theme.bodySize
+    fieldHeight: Theme.dp(34)
+}
