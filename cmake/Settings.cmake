@@ -7,6 +7,16 @@ set(QM_CONTENT_SERVER "https://content.quillmere.example" CACHE STRING "Origin o
 set(QM_SHOP_HOST "https://shop.quillmere.example" CACHE STRING "Origin of the web shop")
 set(QM_DEVELOPMENT_SERVER "https://dev.quillmere.example" CACHE STRING "Origin of the development endpoints")
 
+# Parks whose activities can be reserved by e-mail. None yet in production; park 2 shows it in development.
+if(QM_PRODUCTION_RELEASE)
+    set(email_reservation_parks "")
+else()
+    set(email_reservation_parks "2")
+endif()
+set(QM_EMAIL_RESERVATION_PARKS "${email_reservation_parks}" CACHE STRING
+    "Ids of the parks that take activity reservations by e-mail, separated by semicolons")
+string(REPLACE ";" ", " QM_EMAIL_RESERVATION_PARK_IDS "${QM_EMAIL_RESERVATION_PARKS}")
+
 set(QM_API_ACCESS_TOKEN "DemoToken1" CACHE STRING "Authorizes the app-message request")
 set(QM_FACEBOOK_APP_ID "100000000000001" CACHE STRING "The app's identifier at the social network")
 set(QM_FACEBOOK_IMAGE_URL "https://www.quillmere.example/share.png" CACHE STRING "Picture of shared posts")

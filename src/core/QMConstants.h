@@ -6,6 +6,7 @@
 
 #include <array>
 #include <chrono>
+#include <initializer_list>
 
 /// The settings of the build: flags, endpoints, intervals and what outside services know the app by.
 namespace QMConstants {
@@ -21,6 +22,7 @@ inline constexpr std::chrono::milliseconds UpdateTimeNewsInMiliseconds{300'000};
 
 inline constexpr int TestParkId = 16;
 inline constexpr std::array ShowServiceLineForParks{1};
+inline constexpr std::initializer_list<int> EmailReservationParks{QM_EMAIL_RESERVATION_PARK_IDS};
 
 inline constexpr auto ApiAccessToken = QM_API_ACCESS_TOKEN;
 inline constexpr auto FacebookAppId = QM_FACEBOOK_APP_ID;

@@ -1,6 +1,7 @@
 #include "demoserver/DemoSite.h"
 
 #include "demoserver/DemoPackages.h"
+#include "demoserver/Reservations.h"
 
 namespace demo {
 namespace {
@@ -35,6 +36,7 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     serveDemoPackages(server, site);
     serveShop(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
+    serveReservations(server, options.printReservations);
 }
 
 } // namespace demo

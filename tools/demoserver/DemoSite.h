@@ -8,6 +8,8 @@ struct SiteOptions {
     /// Called on the server's threads.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
     bool publishAppMessage = false;
+    /// Prints every reservation that arrives on standard error.
+    bool printReservations = false;
 };
 
 /// The demo content, as a value that routes keep.

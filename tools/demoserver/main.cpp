@@ -37,7 +37,8 @@ int main(int argc, char **argv)
 
     try {
         const auto server = listen(parser);
-        demo::DemoSite::install(*server, {.publishAppMessage = parser.isSet("app-message")});
+        demo::DemoSite::install(
+            *server, {.publishAppMessage = parser.isSet("app-message"), .printReservations = true});
         std::cout << server->origin().toStdString() << std::endl;
         return QGuiApplication::exec();
     } catch (const std::runtime_error &error) {

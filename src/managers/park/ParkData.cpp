@@ -25,3 +25,8 @@ bool ParkData::hasServiceLine() const
 {
     return std::ranges::count(QMConstants::ShowServiceLineForParks, _id) > 0;
 }
+
+bool ParkData::hasEmailReservation() const
+{
+    return std::ranges::count(QMConstants::EmailReservationParks, _id) > 0;
+}

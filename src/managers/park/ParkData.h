@@ -37,6 +37,8 @@ public:
     bool hasSupermarktButton() const { return _details.supermarkt; }
     bool hasEventsButton() const { return _details.events; }
     bool hasServiceLine() const;
+    /// Whether the park takes activity reservations by e-mail, as the build says.
+    bool hasEmailReservation() const;
 
 signals:
     void foodButtonsChanged();

@@ -1,0 +1,160 @@
+#include "managers/food/reservation/ReservationManager.h"
+
+#include "core/QMConstants.h"
+#include "managers/LanguageManager.h"
+#include "managers/park/ParkManager.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "platform/Http.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/Logger.h"
+#include "platform/Storage.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const Logger logger("ReservationManager");
+
+bool allGiven(std::initializer_list<QString> texts)
+{
+    return std::ranges::none_of(texts, &QString::isEmpty);
+}
+
+void showInputAlert(const char *key)
+{
+    PopupManager::createAlert(localized("FOOD_RESERVATION_FORM_TITLE"), '\n' + localized(key));
+}
+
+int activeParkId()
+{
+    const ParkData *park = ParkManager::getInstance().activePark();
+    return park ? park->getParkId() : 0;
+}
+
+FormFields customerFields(const ReservationCustomer &customer)
+{
+    return {{"customerName", customer.name},
+            {"customerPhone", customer.phone},
+            {"customerEmail", customer.email},
+            {"customerCottageNumber", customer.cottageNumber},
+            {"customerLanguage", LanguageManager::getInstance().currentLocaleToLanguageForFeed()}};
+}
+
+} // namespace
+
+bool ReservationManager::isValidEmail(const QString &address)
+{
+    // One "@" between a local part and a domain with a dot, and no blanks: what a mail server could route.
+    static const QRegularExpression pattern(R"(^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$)");
+    return pattern.match(address).hasMatch();
+}
+
+bool ReservationManager::submitReservation(const TableReservation &reservation)
+{
+    logger.debug("submitReservation");
+    const ReservationCustomer &customer = reservation.customer;
+    const bool complete = reservation.restaurantId > 0
+                          && allGiven({customer.name, customer.phone, customer.cottageNumber,
+                                       reservation.numAdults, reservation.numChildren_0_2,
+                                       reservation.numChildren_3_12, reservation.date, reservation.time});
+    if (!checkInput(complete, customer.email))
+        return false;
+
+    // A table reservation carries no activity note, so it clears the stored one.
+    storeCustomerDetails(customer, {});
+    FormFields fields{{"parkId", QString::number(activeParkId())},
+                      {"restaurantId", QString::number(reservation.restaurantId)}};
+    fields << customerFields(customer);
+    fields << FormFields{{"reservationNumAdults", reservation.numAdults},
+                         {"reservationNumChildren_0_2", reservation.numChildren_0_2},
+                         {"reservationNumChildren_3_12", reservation.numChildren_3_12},
+                         {"reservationDate", reservation.date},
+                         {"reservationTime", reservation.time},
+                         {"reservationNote", reservation.note}};
+    send(QMConstants::RestaurantReservationPostURL(), std::move(fields));
+    return true;
+}
+
+bool ReservationManager::submitActivityReservation(const ActivityReservation &reservation)
+{
+    const ReservationCustomer &customer = reservation.customer;
+    const bool complete = allGiven({reservation.activityName, customer.name, customer.phone,
+                                    customer.cottageNumber, reservation.dateFrom, reservation.dateTo});
+    if (!checkInput(complete, customer.email))
+        return false;
+
+    storeCustomerDetails(customer, reservation.note);
+    FormFields fields{{"parkId", QString::number(activeParkId())},
+                      {"activityName", reservation.activityName}};
+    fields << customerFields(customer);
+    fields << FormFields{{"reservationDateFrom", reservation.dateFrom},
+                         {"reservationDateTo", reservation.dateTo},
+                         {"reservationNote", reservation.note}};
+    send(QMConstants::ActivityReservationPostURL(), std::move(fields));
+    return true;
+}
+
+bool ReservationManager::checkInput(bool complete, const QString &email)
+{
+    // The first check that fails is the only one the guest hears of.
+    if (!complete) {
+        logger.warn("submitReservation, submit failed: no valid input.");
+        showInputAlert("FOOD_RESERVATION_FORM_NO_VALID_INPUT");
+        return false;
+    }
+    if (!isValidEmail(email)) {
+        logger.warn("submitReservation, submit failed: no valid mail.");
+        showInputAlert("FOOD_RESERVATION_FORM_NO_VALID_MAIL");
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReservationStorageData> ReservationManager::getStoredCustomerDetails()
+{
+    if (_stored)
+        return *_stored;
+
+    _stored.emplace();
+    const QString file = Storage::path(RESERVATION_STORAGE_DATA_FILE);
+    if (!QFile::exists(file))
+        return std::nullopt;
+    const Storage::Content content = Storage::read(file);
+    if (content)
+        *_stored = ReservationStorageData::fromJson(content.bytes);
+    if (!*_stored) {
+        logger.error("getStoredCustomerDetails, can NOT read the reservation storage file, error: {0}",
+                     content ? "it holds no record" : content.error);
+    }
+    return *_stored;
+}
+
+void ReservationManager::storeCustomerDetails(const ReservationCustomer &customer, const QString &note)
+{
+    const std::optional<ReservationStorageData> previous = getStoredCustomerDetails();
+    ReservationStorageData details{customer.name, customer.phone, customer.email, note,
+                                   previous ? previous->customerCottageNumbers : QMap<int, QString>()};
+    details.customerCottageNumbers.insert(activeParkId(), customer.cottageNumber);
+    *_stored = details;
+
+    // Writes are queued in order, so the file always ends with the record written last.
+    _disk.post([file = Storage::path(RESERVATION_STORAGE_DATA_FILE), bytes = details.toJson()] {
+        if (const Storage::Outcome written = Storage::write(file, bytes); !written) {
+            logger.error("storeCustomerDetails, can NOT write the reservation storage file, error: {0}",
+                         written.error);
+        }
+    });
+}
+
+void ReservationManager::send(const QString &url, FormFields fields)
+{
+    Http::send({.url = url, .form = std::move(fields), .acceptErrorStatus = true}, this,
+               [this](const HttpReply &reply) {
+                   if (!reply.ok()) {
+                       logger.error("reservationErrorHandler, error: {0}", reply.error);
+                       emit reservationStatus({.statusCode = ReservationEvent::TransportFailure});
+                       return;
+                   }
+                   emit reservationStatus(ReservationEvent::fromReply(reply.body));
+               });
+}

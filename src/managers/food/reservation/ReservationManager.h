@@ -1,0 +1,40 @@
+#pragma once
+
+#include "managers/food/reservation/ReservationEvent.h"
+#include "managers/food/reservation/ReservationRequest.h"
+#include "managers/food/reservation/ReservationStorageData.h"
+#include "platform/HttpMessages.h"
+#include "platform/Singleton.h"
+#include "platform/WorkerThread.h"
+
+/// Checks and sends the guest's reservations, and keeps their details for the next form.
+class ReservationManager : public QObject, public Singleton<ReservationManager> {
+    Q_OBJECT
+public:
+    static constexpr auto RESERVATION_STORAGE_DATA_FILE = ".QMReservationData";
+
+    /// True when the request is under way; false when an alert about the input is open.
+    bool submitReservation(const TableReservation &reservation);
+    bool submitActivityReservation(const ActivityReservation &reservation);
+
+    /// Nothing when none was stored or the file cannot be read.
+    std::optional<ReservationStorageData> getStoredCustomerDetails();
+
+    static bool isValidEmail(const QString &address);
+
+signals:
+    /// Once for every request that was sent, whichever form sent it.
+    void reservationStatus(const ReservationEvent &event);
+
+private:
+    friend Singleton;
+    ReservationManager() = default;
+
+    bool checkInput(bool complete, const QString &email);
+    void storeCustomerDetails(const ReservationCustomer &customer, const QString &note);
+    void send(const QString &url, FormFields fields);
+
+    /// What the file holds, once read; the record written last after that.
+    std::optional<std::optional<ReservationStorageData>> _stored;
+    WorkerThread _disk;
+};

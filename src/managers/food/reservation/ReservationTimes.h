@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+
+/// One stretch of a day in which a restaurant is open.
+struct OpeningRange {
+    QDateTime start;
+    QDateTime end;
+};
+
+/// The rules of a table's time: within the opening hours, up to half an hour before closing.
+namespace ReservationTimes {
+
+inline constexpr qint64 ReservationSecondsIntoTheFuture = 7 * 24 * 3600;
+inline constexpr qint64 ReservationSecondsClosedBeforeEndTime = 1800;
+
+/// The last moment of a range at which a table can still be had.
+inline QDateTime lastReservable(const OpeningRange &range)
+{
+    return range.end.addSecs(-ReservationSecondsClosedBeforeEndTime);
+}
+
+bool fits(const QList<OpeningRange> &ranges, const QDateTime &time);
+/// A line "12:00 - 13:30" for every range, in their order, each ending in a line feed.
+QString hoursText(const QList<OpeningRange> &ranges);
+
+/// The server's texts of a moment, in UTC without leading zeros: "5-3-2027" and "9:5".
+QString dateText(const QDateTime &moment);
+QString timeText(const QDateTime &moment);
+/// As "Fri Mar 5 09:05:00 GMT+0100 2027", in local time.
+QString activityDateText(const QDateTime &moment);
+
+} // namespace ReservationTimes

@@ -1,0 +1,126 @@
+#include "views/food/reservation/ReservationForm.h"
+
+#include "managers/connectivity/ConnectivityManager.h"
+#include "managers/food/reservation/RestaurantDayHours.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "platform/Clock.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/Text.h"
+
+#include <QLocale>
+
+using namespace ReservationTimes;
+
+ReservationForm::ReservationForm(QQuickItem *parent)
+    : ReservationCustomerForm(parent), _offline(!ConnectivityManager::getInstance().hasInternetAccess()),
+      _minReservationDate(Clock::current().now()),
+      _maxReservationDate(_minReservationDate.addDays(ReservationSecondsIntoTheFuture / (24 * 3600)))
+{
+}
+
+void ReservationForm::componentComplete()
+{
+    ReservationCustomerForm::componentComplete();
+    requestOpeningHours();
+}
+
+void ReservationForm::setRestaurantData(const ReservationRestaurant &restaurant)
+{
+    if (restaurant == _restaurant)
+        return;
+    _restaurant = restaurant;
+    emit restaurantDataChanged();
+    if (isComponentComplete())
+        requestOpeningHours();
+}
+
+void ReservationForm::setDayIndex(int index)
+{
+    index = std::clamp(index, 0, dayCount() - 1);
+    if (index == _dayIndex)
+        return;
+    _dayIndex = index;
+    emit dayIndexChanged();
+    requestOpeningHours();
+}
+
+int ReservationForm::timeCount() const
+{
+    if (!timeEnabled())
+        return 1;
+    const qint64 minutes = std::max<qint64>(0, _earliest.secsTo(_latest) / 60);
+    return int((minutes + MinuteStep - 1) / MinuteStep) + 1;
+}
+
+QDateTime ReservationForm::time(int index) const
+{
+    return std::min(_earliest.addSecs(index * MinuteStep * 60), std::max(_earliest, _latest));
+}
+
+QStringList ReservationForm::dayTexts() const
+{
+    const QLocale locale(LocalizedStrings::getInstance().locale());
+    QStringList texts;
+    for (int index = 0; index < dayCount(); ++index)
+        texts << locale.toString(day(index), "ddd d MMMM");
+    return texts;
+}
+
+QStringList ReservationForm::timeTexts() const
+{
+    if (!timeEnabled())
+        return {"--:--"};
+    QStringList texts;
+    for (int index = 0; index < timeCount(); ++index)
+        texts << time(index).toLocalTime().toString("HH:mm");
+    return texts;
+}
+
+void ReservationForm::requestOpeningHours()
+{
+    if (_restaurant.name.isEmpty())
+        return;
+    _earliest = _latest = {};
+    _timeIndex = 0;
+    emit timesChanged();
+    _requestedOpeningsHoursForDate = day(_dayIndex);
+    _hoursRequest = RestaurantDayHours::load(_restaurant.name, _requestedOpeningsHoursForDate, this,
+                                             [this](RequestId request, const QList<OpeningRange> &ranges) {
+                                                 openingHoursHandler(request, ranges);
+                                             });
+}
+
+void ReservationForm::openingHoursHandler(RequestId request, const QList<OpeningRange> &ranges)
+{
+    // An answer for a day that the guest has since left behind sets nothing.
+    if (request != _hoursRequest)
+        return;
+    _hoursRequest = RequestId::None;
+    _openingHours = ranges;
+    if (!ranges.isEmpty() && ranges.first().start.toLocalTime().date() == _requestedOpeningsHoursForDate) {
+        // The earliest start and the latest end, in whatever order the rows come.
+        _earliest = std::ranges::min(ranges, {}, &OpeningRange::start).start;
+        _latest = lastReservable(std::ranges::max(ranges, {}, &OpeningRange::end));
+        _timeIndex = 0;
+        emit timesChanged();
+    }
+    _requestedOpeningsHoursForDate = {};
+}
+
+bool ReservationForm::submit(const ReservationCustomer &customer)
+{
+    // The day carries the chosen time of day, so date and time name one moment in UTC.
+    const std::optional<QDateTime> chosenTime =
+        timeEnabled() ? std::optional(time(_timeIndex)) : std::nullopt;
+    const QDateTime moment = chosenTime.value_or(QDateTime(day(_dayIndex), _minReservationDate.time()));
+    if (chosenTime && !fits(_openingHours, *chosenTime)) {
+        PopupManager::createAlert(localized("FOOD_RESERVATION_FORM_TITLE"),
+                                  Text::fill(localized("FOOD_RESERVATION_OTHER_TIME"),
+                                             {{"[OPENINGHOURS]", hoursText(_openingHours)}}),
+                                  PopupManagerAlertMode::ModeAlert, PopupManager::POPUP_CONTENT_SIZE_SMALLER);
+        return false;
+    }
+    return ReservationManager::getInstance().submitReservation(
+        {_restaurant.id, customer, _numAdults, _numChildren_0_2, _numChildren_3_12, dateText(moment),
+         chosenTime ? ReservationTimes::timeText(*chosenTime) : QString(), _note});
+}

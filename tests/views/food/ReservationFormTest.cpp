@@ -1,0 +1,294 @@
+#include "views/food/reservation/ReservationForm.h"
+
+#include "core/QM.h"
+#include "managers/food/reservation/ReservationManager.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "platform/Layouts.h"
+#include "platform/LocalizedStrings.h"
+#include "support/AppTest.h"
+
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTimeZone>
+
+namespace {
+
+const ReservationRestaurant Trattoria{7, "Trattoria", "+31 6 1234"};
+
+QString secondsAt(QDate day, QTime time)
+{
+    return QString::number(QDateTime(day, time).toSecsSinceEpoch());
+}
+
+/// Lunch and dinner today, long hours tomorrow, and closed the day after; the dinner row comes first.
+QString openingHoursScript(QDate today)
+{
+    const auto row = [](QDate day, QTime start, QTime end, const char *restaurant) {
+        return QString("(%1, %2, '%3'),").arg(secondsAt(day, start), secondsAt(day, end), restaurant);
+    };
+    QString rows =
+        row(today, {17, 0}, {22, 0}, "Trattoria, Snackbar") + row(today, {12, 0}, {14, 0}, "Trattoria")
+        + row(today.addDays(1), {10, 5}, {23, 0}, "Trattoria") + row(today, {8, 0}, {9, 0}, "Snackbar");
+    rows.chop(1);
+    return "CREATE TABLE parks AS SELECT 1 AS id, '+31 55 123' AS reception_phonenumber;\n"
+           "CREATE TABLE opening_hours (start_time INTEGER, end_time INTEGER, assoc_restaurant_formula "
+           "TEXT);\n"
+           "INSERT INTO opening_hours VALUES "
+           + rows + ";\n";
+}
+
+class ReservationFormTest : public AppTestOnDevices {
+protected:
+    void SetUp() override
+    {
+        serveDatabase(openingHoursScript(clock.now().date()));
+        store(
+            ReservationManager::RESERVATION_STORAGE_DATA_FILE,
+            R"({"customerName": "Ann de Wit", "customerPhone": "+31 6 1234", "customerEmail": "ann@example.com",
+                  "customerCottageNumbers": {"1": "B 12", "2": "77"}})");
+        startInPark(1);
+    }
+
+    /// As the food section opens it: a window on tablets, a pushed screen on phones.
+    QPointer<QQuickItem> open(const ReservationRestaurant &restaurant = Trattoria)
+    {
+        QPointer container = createLayoutItem("ReservationTabsContainer", nullptr,
+                                              {{"restaurantData", QVariant::fromValue(restaurant)}});
+        PopupManager::createPopupWithPhoneSupport({.width = 405, .height = 495},
+                                                  {container, &QM::getMain().navigator()});
+        waitFor("customerName");
+        return container;
+    }
+
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// In view or not.
+    QQuickItem *field(const QString &name)
+    {
+        QQuickItem *found = findItem(QM::getMain().popupLayer().window()->contentItem(), name);
+        if (!found)
+            throw std::runtime_error(
+                QString("No %1 among %2").arg(name, shownTexts().join(", ")).toStdString());
+        return found;
+    }
+    QString textOf(const QString &name) { return field(name)->property("text").toString(); }
+
+    bool wholeInView(const QString &name)
+    {
+        const std::optional<ScreenItem> item = driver().find(name);
+        return item && item->visibleBounds == item->bounds;
+    }
+
+    /// Scrolls the form with the finger until the field is wholly in view, and taps it.
+    void reach(const QString &name)
+    {
+        for (int drag = 0; drag < 8 && !wholeInView(name); ++drag) {
+            const QRectF form = waitFor("reservationForm").visibleBounds;
+            driver().drag(form.center() + QPointF(0, form.height() / 4),
+                          form.center() - QPointF(0, form.height() / 4));
+        }
+        tap(name);
+    }
+
+    void typeInto(const QString &name, const QString &text)
+    {
+        reach(name);
+        driver().type(text);
+    }
+
+    /// With the keys, as a guest with a keyboard does.
+    void stepTime(int steps)
+    {
+        reach("reservationTimeLater");
+        driver().pressKey(Qt::Key_Down);
+        for (int step = 0; step < std::abs(steps); ++step)
+            driver().pressKey(steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+    }
+
+    QString spinnerText(const QString &name)
+    {
+        const QQuickItem *spinner = field(name);
+        return spinner->property("texts").toStringList().value(spinner->property("value").toInt());
+    }
+
+    /// Until an alert's message, which follows a line feed, is in view.
+    void waitForMessage(const char *key)
+    {
+        waitUntil([this, key] { return !shownTexts().filter(localized(key)).isEmpty(); });
+    }
+
+    QString focused() { return QM::getMain().popupLayer().window()->activeFocusItem()->objectName(); }
+};
+
+RUN_ON_PHONE_AND_TABLET(ReservationFormTest);
+
+TEST_P(ReservationFormTest, AGuestReservesATableWithinTheHoursAndTheFormCloses)
+{
+    QPointer container = open();
+    EXPECT_EQ(textOf("customerName"), "Ann de Wit");
+    EXPECT_EQ(textOf("customerCottageNumber"), "B 12") << "the cottage of this park";
+    waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+
+    typeInto("reservationNumAdults", "2");
+    typeInto("reservationNumChildren_0_2", "0");
+    typeInto("reservationNumChildren_3_12", "1");
+    typeInto("reservationNote", "a&b=c 100%41 🌲");
+    stepTime(13);
+    EXPECT_EQ(spinnerText("reservationTime"), "15:15");
+    reach("sendButton");
+    EXPECT_TRUE(shownTexts().join('|').contains("12:00 - 13:30\n17:00 - 21:30\n")) << describe(shownTexts());
+    EXPECT_FALSE(field("customerName")->isEnabled()) << "the fields rest while the alert is open";
+    tap("okButton");
+    EXPECT_TRUE(field("customerName")->isEnabled());
+
+    stepTime(23);
+    EXPECT_EQ(spinnerText("reservationTime"), "21:00");
+    stepTime(20);
+    EXPECT_EQ(spinnerText("reservationTime"), "21:30") << "half an hour before closing is the last";
+    // Two quick taps: the second finds the button already sending.
+    reach("reservationNote");
+    driver().pressKey(Qt::Key_Tab);
+    const QPointF send = waitFor("sendButton").visibleBounds.center();
+    driver().tap(send);
+    driver().tap(send);
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+
+    const QList<demo::Request> sent = server.requests("/reservation/reservationRequest");
+    ASSERT_EQ(sent.size(), 1);
+    const QDateTime moment(clock.now().date(), {21, 30});
+    EXPECT_EQ(sent[0].fields["reservationDate"], ReservationTimes::dateText(moment));
+    EXPECT_EQ(sent[0].fields["reservationTime"], ReservationTimes::timeText(moment));
+    EXPECT_EQ(sent[0].fields["reservationNote"], "a&b=c 100%41 🌲");
+    EXPECT_EQ(sent[0].fields["reservationNumChildren_3_12"], "1");
+    EXPECT_EQ(sent[0].fields["customerCottageNumber"], "B 12");
+    tap("okButton");
+    waitUntil([&container] { return container.isNull(); });
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_TRUE(sees("ParkHomeView"));
+}
+
+TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
+{
+    open();
+    typeInto("customerName", " B.");
+    for (const char *count :
+         {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
+        typeInto(count, "3");
+    waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+
+    server.route("/reservation/reservationRequest",
+                 demo::Reply{.body = R"(<r><request status="error" statusCode="107"/></r>)", .status = 500});
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_GENERAL");
+    tap("okButton");
+    setNetwork(false);
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_NO_CONNECTION");
+    tap("okButton");
+
+    EXPECT_EQ(textOf("customerName"), "Ann de Wit B.");
+    EXPECT_EQ(textOf("reservationNumChildren_3_12"), "3");
+    EXPECT_TRUE(field("sendButton")->isEnabled());
+    EXPECT_EQ(field("sendButton")->property("text"), localized("FOOD_RESERVATION_FORM_SEND"));
+    EXPECT_TRUE(sees("reservationTabsContainer"));
+    EXPECT_EQ(ReservationManager::getInstance().getStoredCustomerDetails()->customerName, "Ann de Wit B.");
+}
+
+TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)
+{
+    open();
+    waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+    reach("reservationDateLater");
+    waitUntil([this] { return spinnerText("reservationTime") == "10:05"; });
+    stepTime(100);
+    EXPECT_EQ(spinnerText("reservationTime"), "22:30");
+
+    reach("reservationDateLater");
+    waitUntil([this] { return !field("reservationTime")->isEnabled(); });
+    for (const char *count :
+         {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
+        typeInto(count, "1");
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_NO_VALID_INPUT");
+    tap("okButton");
+    for (int day = 0; day < 9; ++day)
+        reach("reservationDateLater");
+    EXPECT_EQ(spinnerText("reservationDate"),
+              QLocale("en_US").toString(clock.now().date().addDays(7), "ddd d MMMM"));
+    EXPECT_TRUE(server.requests("/reservation/").isEmpty());
+}
+
+TEST_P(ReservationFormTest, TabWalksEveryFieldWithItsOwnKeyboard)
+{
+    open();
+    tap("customerName");
+    const QList<std::pair<QString, Qt::InputMethodHints>> fields{
+        {"customerName", Qt::ImhNoPredictiveText},
+        {"customerPhone", Qt::ImhDialableCharactersOnly | Qt::ImhNoPredictiveText},
+        {"customerEmail", Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText},
+        {"customerCottageNumber", Qt::ImhPreferNumbers | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText},
+        {"reservationNumAdults", Qt::ImhDigitsOnly},
+        {"reservationNumChildren_0_2", Qt::ImhDigitsOnly},
+        {"reservationNumChildren_3_12", Qt::ImhDigitsOnly},
+        {"reservationDate", Qt::ImhNone},
+        {"reservationTime", Qt::ImhNone},
+        {"reservationNote", Qt::ImhNone},
+        {"sendButton", Qt::ImhNone}};
+    for (const auto &[name, hints] : fields) {
+        EXPECT_EQ(focused(), name);
+        if (hints != Qt::ImhNone) {
+            EXPECT_EQ(field(name)->property("inputMethodHints").value<Qt::InputMethodHints>(), hints)
+                << describe(name);
+        }
+        EXPECT_TRUE(sees(name)) << describe(name) << " is scrolled out of view";
+        driver().pressKey(Qt::Key_Tab);
+    }
+}
+
+TEST_P(ReservationFormTest, OfflineTheFormGivesWayToTheCallTab)
+{
+    setNetwork(false);
+    QPointer container = createLayoutItem("ReservationTabsContainer", nullptr,
+                                          {{"restaurantData", QVariant::fromValue(Trattoria)}});
+    PopupManager::createPopupWithPhoneSupport({.width = 405, .height = 495},
+                                              {container, &QM::getMain().navigator()});
+    waitFor("noConnection");
+    EXPECT_FALSE(sees("customerName"));
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
+    EXPECT_TRUE(sees("Call +31 6 1234"));
+    EXPECT_FALSE(sees("noConnection"));
+}
+
+TEST(ReservationTimesTest, TextsNameTheMomentInUtcAndTheHoursLocally)
+{
+    const QDateTime newYearEast({2027, 1, 1}, {0, 30}, QTimeZone(3600));
+    EXPECT_EQ(ReservationTimes::dateText(newYearEast), "31-12-2026");
+    EXPECT_EQ(ReservationTimes::timeText(newYearEast), "23:30");
+    EXPECT_EQ(ReservationTimes::timeText(QDateTime({2027, 3, 5}, {9, 5}, QTimeZone::utc())), "9:5");
+    EXPECT_EQ(ReservationTimes::dateText(QDateTime({2027, 3, 5}, {9, 5}, QTimeZone::utc())), "5-3-2027");
+
+    const QDate day(2027, 6, 16);
+    const QList<OpeningRange> ranges{{QDateTime(day, {10, 5}), QDateTime(day, {23, 0})},
+                                     {QDateTime(day, {9, 0}), QDateTime(day, {9, 45})}};
+    EXPECT_EQ(ReservationTimes::hoursText(ranges), "10:05 - 22:30\n09:00 - 09:15\n");
+    EXPECT_TRUE(ReservationTimes::fits(ranges, QDateTime(day, {22, 30})));
+    EXPECT_FALSE(ReservationTimes::fits(ranges, QDateTime(day, {22, 31})));
+    EXPECT_FALSE(ReservationTimes::fits(ranges, QDateTime(day, {9, 16})));
+
+    const QString activityText =
+        ReservationTimes::activityDateText(QDateTime({2027, 3, 5}, {9, 5}, QTimeZone::utc()).toLocalTime());
+    EXPECT_TRUE(
+        QRegularExpression(R"(^Fri Mar 5 \d\d:\d5:00 GMT[+-]\d{4} 2027$)").match(activityText).hasMatch())
+        << activityText.toStdString();
+}
+
+} // namespace
