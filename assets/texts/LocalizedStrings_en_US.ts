@@ -6,7 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>The Quillmere app puts your holiday park in your pocket: the map, opening hours, activities, restaurants and the latest news, even without a connection.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Times and prices may change. Reception will be glad to help.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>About this app</translation></message>
-    <message id="ACTIVITY_CALL"><source/><translation>Call reception: [PHONENUMBER]</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Age</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Location</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Price</translation></message>

@@ -6,7 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Met de Quillmere-app hebt u uw vakantiepark op zak: de plattegrond, openingstijden, activiteiten, restaurants en het laatste nieuws, ook zonder verbinding.&#10;&#10;Versie [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Tijden en prijzen kunnen wijzigen. De receptie helpt u graag verder.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>Over deze app</translation></message>
-    <message id="ACTIVITY_CALL"><source/><translation>Bel de receptie: [PHONENUMBER]</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Leeftijd</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Locatie</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Prijs</translation></message>

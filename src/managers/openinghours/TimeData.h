@@ -3,6 +3,7 @@
 #include "platform/Sql.h"
 
 #include <QDateTime>
+#include <QtQml/qqmlregistration.h>
 
 /// The weekday, open and close texts of a range, and whether it starts today.
 struct SplitTime {

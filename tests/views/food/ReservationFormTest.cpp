@@ -6,6 +6,7 @@
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
+#include "views/food/ReservationFormSteps.h"
 
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -37,7 +38,7 @@ QString openingHoursScript(QDate today)
            + rows + ";\n";
 }
 
-class ReservationFormTest : public AppTestOnDevices {
+class ReservationFormTest : public ReservationFormSteps {
 protected:
     void SetUp() override
     {
@@ -60,51 +61,6 @@ protected:
         return container;
     }
 
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    /// In view or not.
-    QQuickItem *field(const QString &name)
-    {
-        QQuickItem *found = findItem(QM::getMain().popupLayer().window()->contentItem(), name);
-        if (!found)
-            throw std::runtime_error(
-                QString("No %1 among %2").arg(name, shownTexts().join(", ")).toStdString());
-        return found;
-    }
-    QString textOf(const QString &name) { return field(name)->property("text").toString(); }
-
-    bool wholeInView(const QString &name)
-    {
-        const std::optional<ScreenItem> item = driver().find(name);
-        return item && item->visibleBounds == item->bounds;
-    }
-
-    /// Scrolls the form with the finger until the field is wholly in view, and taps it.
-    void reach(const QString &name)
-    {
-        for (int drag = 0; drag < 8 && !wholeInView(name); ++drag) {
-            const QRectF form = waitFor("reservationForm").visibleBounds;
-            driver().drag(form.center() + QPointF(0, form.height() / 4),
-                          form.center() - QPointF(0, form.height() / 4));
-        }
-        tap(name);
-    }
-
-    void typeInto(const QString &name, const QString &text)
-    {
-        reach(name);
-        driver().type(text);
-    }
-
     /// With the keys, as a guest with a keyboard does.
     void stepTime(int steps)
     {
@@ -118,12 +74,6 @@ protected:
     {
         const QQuickItem *spinner = field(name);
         return spinner->property("texts").toStringList().value(spinner->property("value").toInt());
-    }
-
-    /// Until an alert's message, which follows a line feed, is in view.
-    void waitForMessage(const char *key)
-    {
-        waitUntil([this, key] { return !shownTexts().filter(localized(key)).isEmpty(); });
     }
 
     QString focused() { return QM::getMain().popupLayer().window()->activeFocusItem()->objectName(); }
@@ -277,9 +227,15 @@ TEST(ReservationTimesTest, TextsNameTheMomentInUtcAndTheHoursLocally)
     EXPECT_EQ(ReservationTimes::dateText(QDateTime({2027, 3, 5}, {9, 5}, QTimeZone::utc())), "5-3-2027");
 
     const QDate day(2027, 6, 16);
-    const QList<OpeningRange> ranges{{QDateTime(day, {10, 5}), QDateTime(day, {23, 0})},
-                                     {QDateTime(day, {9, 0}), QDateTime(day, {9, 45})}};
-    EXPECT_EQ(ReservationTimes::hoursText(ranges), "10:05 - 22:30\n09:00 - 09:15\n");
+    const auto range = [&day](QTime start, QTime end) {
+        OpeningHoursData row;
+        row.startTime = QDateTime(day, start);
+        row.endTime = end.isValid() ? QDateTime(day, end) : QDateTime();
+        return row;
+    };
+    const QList<OpeningHoursData> ranges{range({10, 5}, {23, 0}), range({9, 0}, {9, 45}), range({23, 0}, {})};
+    EXPECT_EQ(ReservationTimes::hoursText(ranges), "10:05 - 22:30\n09:00 - 09:15\n23:00 - --:--\n");
+    EXPECT_FALSE(ReservationTimes::fits(ranges, QDateTime(day, {23, 10}))) << "a range without an end";
     EXPECT_TRUE(ReservationTimes::fits(ranges, QDateTime(day, {22, 30})));
     EXPECT_FALSE(ReservationTimes::fits(ranges, QDateTime(day, {22, 31})));
     EXPECT_FALSE(ReservationTimes::fits(ranges, QDateTime(day, {9, 16})));

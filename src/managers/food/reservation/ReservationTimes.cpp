@@ -6,22 +6,24 @@
 
 namespace ReservationTimes {
 
-bool fits(const QList<OpeningRange> &ranges, const QDateTime &time)
+bool fits(const QList<OpeningHoursData> &ranges, const QDateTime &time)
 {
-    return std::ranges::any_of(ranges, [&time](const OpeningRange &range) {
-        return range.start <= time && time <= lastReservable(range);
+    return std::ranges::any_of(ranges, [&time](const OpeningHoursData &range) {
+        return lastReservable(range).isValid() && range.startTime <= time && time <= lastReservable(range);
     });
 }
 
-QString hoursText(const QList<OpeningRange> &ranges)
+QString hoursText(const QList<OpeningHoursData> &ranges)
 {
     const auto clock = [](const QDateTime &moment) {
+        if (!moment.isValid())
+            return QString("--:--");
         const QTime time = moment.toLocalTime().time();
         return DateUtils::twoDigits(time.hour()) + ':' + DateUtils::twoDigits(time.minute());
     };
     QString text;
-    for (const OpeningRange &range : ranges)
-        text += clock(range.start) + " - " + clock(lastReservable(range)) + '\n';
+    for (const OpeningHoursData &range : ranges)
+        text += clock(range.startTime) + " - " + clock(lastReservable(range)) + '\n';
     return text;
 }
 

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <QDateTime>
-#include <QList>
-
-/// One stretch of a day in which a restaurant is open.
-struct OpeningRange {
-    QDateTime start;
-    QDateTime end;
-};
+#include "managers/openinghours/OpeningHoursData.h"
 
 /// The rules of a table's time: within the opening hours, up to half an hour before closing.
 namespace ReservationTimes {
@@ -16,14 +9,15 @@ inline constexpr qint64 ReservationSecondsIntoTheFuture = 7 * 24 * 3600;
 inline constexpr qint64 ReservationSecondsClosedBeforeEndTime = 1800;
 
 /// The last moment of a range at which a table can still be had.
-inline QDateTime lastReservable(const OpeningRange &range)
+/// Invalid for a range without an end.
+inline QDateTime lastReservable(const OpeningHoursData &range)
 {
-    return range.end.addSecs(-ReservationSecondsClosedBeforeEndTime);
+    return range.endTime.addSecs(-ReservationSecondsClosedBeforeEndTime);
 }
 
-bool fits(const QList<OpeningRange> &ranges, const QDateTime &time);
+bool fits(const QList<OpeningHoursData> &ranges, const QDateTime &time);
 /// A line "12:00 - 13:30" for every range, in their order, each ending in a line feed.
-QString hoursText(const QList<OpeningRange> &ranges);
+QString hoursText(const QList<OpeningHoursData> &ranges);
 
 /// The server's texts of a moment, in UTC without leading zeros: "5-3-2027" and "9:5".
 QString dateText(const QDateTime &moment);

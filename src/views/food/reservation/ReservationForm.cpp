@@ -1,7 +1,7 @@
 #include "views/food/reservation/ReservationForm.h"
 
 #include "managers/connectivity/ConnectivityManager.h"
-#include "managers/food/reservation/RestaurantDayHours.h"
+#include "managers/openinghours/OpeninghoursManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Clock.h"
 #include "platform/LocalizedStrings.h"
@@ -21,6 +21,8 @@ ReservationForm::ReservationForm(QQuickItem *parent)
 void ReservationForm::componentComplete()
 {
     ReservationCustomerForm::componentComplete();
+    connect(&OpeninghoursManager::getInstance(), &OpeninghoursManager::allOpeningHoursLoaded, this,
+            &ReservationForm::openingHoursHandler);
     requestOpeningHours();
 }
 
@@ -84,23 +86,23 @@ void ReservationForm::requestOpeningHours()
     _timeIndex = 0;
     emit timesChanged();
     _requestedOpeningsHoursForDate = day(_dayIndex);
-    _hoursRequest = RestaurantDayHours::load(_restaurant.name, _requestedOpeningsHoursForDate, this,
-                                             [this](RequestId request, const QList<OpeningRange> &ranges) {
-                                                 openingHoursHandler(request, ranges);
-                                             });
+    _hoursRequest = OpeninghoursManager::getInstance().loadOpeningHoursForDayFromDatabase(
+        _restaurant.name, _requestedOpeningsHoursForDate);
 }
 
-void ReservationForm::openingHoursHandler(RequestId request, const QList<OpeningRange> &ranges)
+void ReservationForm::openingHoursHandler(const OpeningHoursEvent &event)
 {
-    // An answer for a day that the guest has since left behind sets nothing.
-    if (request != _hoursRequest)
+    // Answers to other screens, and for a day that the guest has since left behind, set nothing.
+    if (_hoursRequest == RequestId::None || event.requestId != _hoursRequest)
         return;
     _hoursRequest = RequestId::None;
+    const QList<OpeningHoursData> &ranges = event.openingHours;
     _openingHours = ranges;
-    if (!ranges.isEmpty() && ranges.first().start.toLocalTime().date() == _requestedOpeningsHoursForDate) {
+    if (!ranges.isEmpty()
+        && ranges.first().startTime.toLocalTime().date() == _requestedOpeningsHoursForDate) {
         // The earliest start and the latest end, in whatever order the rows come.
-        _earliest = std::ranges::min(ranges, {}, &OpeningRange::start).start;
-        _latest = lastReservable(std::ranges::max(ranges, {}, &OpeningRange::end));
+        _earliest = std::ranges::min(ranges, {}, &OpeningHoursData::startTime).startTime;
+        _latest = lastReservable(std::ranges::max(ranges, {}, &OpeningHoursData::endTime));
         _timeIndex = 0;
         emit timesChanged();
     }

@@ -68,7 +68,7 @@ private:
     QDate day(int index) const { return _minReservationDate.date().addDays(index); }
     QDateTime time(int index) const;
     void requestOpeningHours();
-    void openingHoursHandler(RequestId request, const QList<OpeningRange> &ranges);
+    void openingHoursHandler(const OpeningHoursEvent &event);
 
     ReservationRestaurant _restaurant;
     QString _numAdults;
@@ -81,7 +81,7 @@ private:
     /// The request whose answer may set the times, and the day it asked for.
     RequestId _hoursRequest = RequestId::None;
     QDate _requestedOpeningsHoursForDate;
-    QList<OpeningRange> _openingHours;
+    QList<OpeningHoursData> _openingHours;
     /// Invalid while no hours are known for the chosen day.
     QDateTime _earliest;
     QDateTime _latest;

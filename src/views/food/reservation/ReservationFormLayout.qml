@@ -23,13 +23,9 @@ Flickable {
     interactive: contentHeight > height + 1
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    Window.onActiveFocusItemChanged: reveal(Window.activeFocusItem)
 
     TransitionMarker { running: root.flicking }
-
-    Connections {
-        target: root.Window.window
-        function onActiveFocusItemChanged() { root.reveal(root.Window.activeFocusItem) }
-    }
 
     Column {
         id: column

@@ -1,0 +1,23 @@
+import QtQuick
+import QtWebView
+import Quillmere
+
+// The activity's page. It loads on demand: the first web view is costly.
+Item {
+    id: root
+
+    property string html
+
+    objectName: "activityReservationPage"
+
+    WebView {
+        id: view
+
+        // Laid out in design units and magnified, as a phone does.
+        width: root.width / scale
+        height: root.height / scale
+        scale: ScreenUtils.scaleFactor
+        transformOrigin: Item.TopLeft
+        Component.onCompleted: loadHtml(root.html)
+    }
+}

@@ -1,0 +1,19 @@
+import QtQuick
+import Quillmere
+
+// An activity's page and the form to reserve a place at it.
+TabsContainer {
+    id: root
+
+    property activityData activityData
+    readonly property ActivityReservationDetailsPopupContentBase content: info
+
+    function loadContent() { info.loadContent() }
+
+    objectName: "activityReservationTabsContainer"
+
+    tabs: [
+        ActivityReservationDetailsPopupContent { id: info; activityData: root.activityData },
+        ActivityReservationForm { activityData: root.activityData }
+    ]
+}

@@ -1,0 +1,117 @@
+#include "components/buttons/CustomCalloutButton.h"
+#include "core/ApplicationInterfaceConstants.h"
+#include "core/QM.h"
+#include "managers/activities/ActivityData.h"
+#include "managers/food/reservation/ReservationManager.h"
+#include "managers/food/reservation/ReservationTimes.h"
+#include "managers/park/ParkData.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "platform/Layouts.h"
+#include "platform/LocalizedStrings.h"
+#include "support/AppTest.h"
+#include "views/activities/activityreservation/ActivityReservationDetailsPopupContent.h"
+#include "views/food/ReservationFormSteps.h"
+
+namespace {
+
+class ActivityReservationTest : public ReservationFormSteps {
+protected:
+    void SetUp() override
+    {
+        serveDatabase("CREATE TABLE parks AS SELECT 2 AS id, '+31 55 123' AS reception_phonenumber;\n");
+        store(ReservationManager::RESERVATION_STORAGE_DATA_FILE,
+              R"({"customerName": "Ann", "customerPhone": "0612", "customerEmail": "ann@example.com",
+                  "activityNote": "Two ponies, please", "customerCottageNumbers": {"2": "77"}})");
+        startInPark(2);
+        activity.title = "Pony ride";
+        activity.startTime = clock.now().addSecs(3600);
+        activity.endTime = clock.now().addSecs(7200);
+        activity.description = "Meet us at the stables.";
+    }
+
+    /// As the activities screen opens it.
+    QPointer<QQuickItem> open()
+    {
+        QPointer container = createLayoutItem("ActivityReservationTabsContainer", nullptr,
+                                              {{"activityData", QVariant::fromValue(activity)}});
+        using Sizes = ApplicationInterfaceConstants;
+        PopupManager::createPopupWithPhoneSupport(
+            {.width = Sizes::PopupWidthActivitiesView(), .height = Sizes::PopupHeightActivitiesView()},
+            {container, &QM::getMain().navigator()});
+        QMetaObject::invokeMethod(container, "loadContent");
+        waitFor("Info");
+        return container;
+    }
+
+    ActivityReservationDetailsPopupContent &info(QQuickItem *container)
+    {
+        return *container->property("content").value<ActivityReservationDetailsPopupContent *>();
+    }
+
+    ActivityData activity;
+};
+
+RUN_ON_PHONE_AND_TABLET(ActivityReservationTest);
+
+TEST_P(ActivityReservationTest, TheInfoTabShowsThePageUntilTheFormIsChosen)
+{
+    QPointer container = open();
+    EXPECT_TRUE(info(container).pageShown());
+    waitFor("activityReservationPage");
+    const QPointer page = waitFor("activityReservationPage").item;
+    EXPECT_TRUE(sees("Call reception: +31 55 123"));
+    if (onPhone()) {
+        EXPECT_FALSE(CustomCalloutButton::callOutButtonsEnabled()) << "the page lies above the menus";
+    }
+
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER2"));
+    EXPECT_FALSE(sees("activityReservationPage"));
+    tap("Info");
+    EXPECT_EQ(waitFor("activityReservationPage").item, page) << "shown again, not loaded again";
+
+    if (onPhone())
+        pressBack();
+    else
+        tap("closeButton");
+    waitUntil([&container] { return container.isNull(); });
+    EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled());
+}
+
+TEST_P(ActivityReservationTest, AReservationCarriesTheActivityAndItsTimes)
+{
+    QPointer container = open();
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER2"));
+    EXPECT_TRUE(sees("Pony ride"));
+    EXPECT_EQ(textOf("reservationNote"), "Two ponies, please") << "the note of last time";
+    EXPECT_EQ(textOf("customerCottageNumber"), "77");
+
+    server.route("/reservation/activityReservationRequest",
+                 demo::Reply{.body = R"(<r><request status="error" statusCode="0"/></r>)", .status = 400});
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_GENERAL");
+    EXPECT_FALSE(field("reservationNote")->isVisible()) << "the note gives way to the alert";
+    tap("okButton");
+    EXPECT_TRUE(field("reservationNote")->isVisible());
+    server.dropLastRoute();
+
+    typeInto("reservationNote", " +1 🐴");
+    reach("sendButton");
+    waitUntil([&container] { return container.isNull(); });
+
+    const QList<demo::Request> sent = server.requests("/reservation/activityReservationRequest");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1].fields["activityName"], "Pony ride");
+    EXPECT_EQ(sent[1].fields["reservationDateFrom"], ReservationTimes::activityDateText(activity.startTime));
+    EXPECT_EQ(sent[1].fields["reservationDateTo"], ReservationTimes::activityDateText(activity.endTime));
+    EXPECT_EQ(sent[1].fields["reservationNote"], "Two ponies, please +1 🐴");
+    EXPECT_EQ(sent[1].fields["parkId"], "2");
+    EXPECT_FALSE(PopupManager::hasOpenPopups() && sees("reservationForm"));
+}
+
+TEST(EmailReservationTest, TheBuildNamesTheParksThatTakeThem)
+{
+    EXPECT_TRUE(ParkData(2, "Lakeside").hasEmailReservation());
+    EXPECT_FALSE(ParkData(1, "Heidemeer").hasEmailReservation());
+}
+
+} // namespace

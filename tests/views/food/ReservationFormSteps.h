@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/QM.h"
+#include "platform/LocalizedStrings.h"
+#include "support/AppTest.h"
+
+#include <QQuickWindow>
+
+/// What a guest does with a reservation form that is longer than the screen.
+class ReservationFormSteps : public AppTestOnDevices {
+protected:
+    static QQuickItem *findItem(QQuickItem *root, const QString &name)
+    {
+        if (root->objectName() == name)
+            return root;
+        for (QQuickItem *child : root->childItems()) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// In view or not.
+    QQuickItem *field(const QString &name)
+    {
+        QQuickItem *found = findItem(QM::getMain().popupLayer().window()->contentItem(), name);
+        if (!found)
+            throw std::runtime_error(
+                QString("No %1 among %2").arg(name, shownTexts().join(", ")).toStdString());
+        return found;
+    }
+    QString textOf(const QString &name) { return field(name)->property("text").toString(); }
+
+    bool wholeInView(const QString &name)
+    {
+        const std::optional<ScreenItem> item = driver().find(name);
+        return item && item->visibleBounds == item->bounds;
+    }
+
+    /// Scrolls the form with the finger until the field is wholly in view, and taps it.
+    void reach(const QString &name)
+    {
+        for (int drag = 0; drag < 8 && !wholeInView(name); ++drag) {
+            const QRectF form = waitFor("reservationForm").visibleBounds;
+            driver().drag(form.center() + QPointF(0, form.height() / 4),
+                          form.center() - QPointF(0, form.height() / 4));
+        }
+        tap(name);
+    }
+
+    void typeInto(const QString &name, const QString &text)
+    {
+        reach(name);
+        driver().type(text);
+    }
+
+    /// Until an alert's message, which follows a line feed, is in view.
+    void waitForMessage(const char *key)
+    {
+        waitUntil([this, key] { return !shownTexts().filter(localized(key)).isEmpty(); });
+    }
+};
