@@ -41,6 +41,7 @@
     <message id="FIRST_RUN_TITLE"><source/><translation>Welcome to Quillmere</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Call [PHONENUMBER]</translation></message>
     <message id="FOOD_RESERVATION_CALL_INTRO"><source/><translation>Rather book in person? Give us a call, we are happy to help.</translation></message>
+    <message id="FOOD_RESERVATION_DAY_FORMAT"><source/><translation>ddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_FORM_ADULTS"><source/><translation>Adults</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_0_2"><source/><translation>Children 0–2</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_3_12"><source/><translation>Children 3–12</translation></message>
@@ -63,6 +64,7 @@
     <message id="FOOD_RESERVATION_FORM_TAB_HEADER2"><source/><translation>Reserve</translation></message>
     <message id="FOOD_RESERVATION_FORM_TIME"><source/><translation>Time</translation></message>
     <message id="FOOD_RESERVATION_FORM_TITLE"><source/><translation>Reservation</translation></message>
+    <message id="FOOD_RESERVATION_LONG_DAY_FORMAT"><source/><translation>dddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_OTHER_TIME"><source/><translation>Please choose a time within the reservation hours:&#10;[OPENINGHOURS]</translation></message>
     <message id="FUNCTIONALITY_NOT_IMPLEMENTED"><source/><translation>The app cannot handle this yet.</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choose your language</translation></message>

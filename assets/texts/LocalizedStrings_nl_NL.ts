@@ -41,6 +41,7 @@
     <message id="FIRST_RUN_TITLE"><source/><translation>Welkom bij Quillmere</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Bel [PHONENUMBER]</translation></message>
     <message id="FOOD_RESERVATION_CALL_INTRO"><source/><translation>Liever persoonlijk reserveren? Bel ons, wij helpen u graag.</translation></message>
+    <message id="FOOD_RESERVATION_DAY_FORMAT"><source/><translation>ddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_FORM_ADULTS"><source/><translation>Volwassenen</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_0_2"><source/><translation>Kinderen 0–2</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_3_12"><source/><translation>Kinderen 3–12</translation></message>
@@ -63,6 +64,7 @@
     <message id="FOOD_RESERVATION_FORM_TAB_HEADER2"><source/><translation>Reserveren</translation></message>
     <message id="FOOD_RESERVATION_FORM_TIME"><source/><translation>Tijd</translation></message>
     <message id="FOOD_RESERVATION_FORM_TITLE"><source/><translation>Reserveren</translation></message>
+    <message id="FOOD_RESERVATION_LONG_DAY_FORMAT"><source/><translation>dddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_OTHER_TIME"><source/><translation>Kies alstublieft een tijd binnen de reserveringstijden:&#10;[OPENINGHOURS]</translation></message>
     <message id="FUNCTIONALITY_NOT_IMPLEMENTED"><source/><translation>Dit kan de app nog niet verwerken.</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Kies uw taal</translation></message>

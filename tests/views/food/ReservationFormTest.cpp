@@ -86,13 +86,14 @@ TEST_P(ReservationFormTest, AGuestReservesATableWithinTheHoursAndTheFormCloses)
     QPointer container = open();
     EXPECT_EQ(textOf("customerName"), "Ann de Wit");
     EXPECT_EQ(textOf("customerCottageNumber"), "B 12") << "the cottage of this park";
-    waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+    // The clock says 14:10: the first table still to be had is at dinner.
+    waitUntil([this] { return spinnerText("reservationTime") == "17:00"; });
 
     typeInto("reservationNumAdults", "2");
     typeInto("reservationNumChildren_0_2", "0");
     typeInto("reservationNumChildren_3_12", "1");
     typeInto("reservationNote", "a&b=c 100%41 🌲");
-    stepTime(13);
+    stepTime(-7);
     EXPECT_EQ(spinnerText("reservationTime"), "15:15");
     reach("sendButton");
     EXPECT_TRUE(shownTexts().join('|').contains("12:00 - 13:30\n17:00 - 21:30\n")) << describe(shownTexts());
@@ -133,7 +134,7 @@ TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
     for (const char *count :
          {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
         typeInto(count, "3");
-    waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+    waitUntil([this] { return spinnerText("reservationTime") == "17:00"; });
 
     server.route("/reservation/reservationRequest",
                  demo::Reply{.body = R"(<r><request status="error" statusCode="107"/></r>)", .status = 500});
@@ -156,7 +157,7 @@ TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
 TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)
 {
     open();
-    waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+    waitUntil([this] { return spinnerText("reservationTime") == "17:00"; });
     reach("reservationDateLater");
     waitUntil([this] { return spinnerText("reservationTime") == "10:05"; });
     stepTime(100);

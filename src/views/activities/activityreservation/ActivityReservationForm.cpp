@@ -25,7 +25,8 @@ QString ActivityReservationForm::when() const
 {
     const QLocale locale(LocalizedStrings::getInstance().locale());
     const QDateTime start = _activity.startTime.toLocalTime();
-    QString text = locale.toString(start.date(), "dddd d MMMM") + ", " + start.toString("HH:mm");
+    QString text = locale.toString(start.date(), localized("FOOD_RESERVATION_LONG_DAY_FORMAT")) + ", "
+                   + start.toString("HH:mm");
     if (_activity.endTime.isValid())
         text += " – " + _activity.endTime.toLocalTime().toString("HH:mm");
     return text;

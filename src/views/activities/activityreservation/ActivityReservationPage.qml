@@ -9,6 +9,7 @@ Item {
     property string html
 
     objectName: "activityReservationPage"
+    onHtmlChanged: view.loadHtml(html)
 
     WebView {
         id: view
@@ -18,6 +19,5 @@ Item {
         height: root.height / scale
         scale: ScreenUtils.scaleFactor
         transformOrigin: Item.TopLeft
-        Component.onCompleted: loadHtml(root.html)
     }
 }

@@ -64,7 +64,7 @@ QStringList ReservationForm::dayTexts() const
     const QLocale locale(LocalizedStrings::getInstance().locale());
     QStringList texts;
     for (int index = 0; index < dayCount(); ++index)
-        texts << locale.toString(day(index), "ddd d MMMM");
+        texts << locale.toString(day(index), localized("FOOD_RESERVATION_DAY_FORMAT"));
     return texts;
 }
 
@@ -103,10 +103,21 @@ void ReservationForm::openingHoursHandler(const OpeningHoursEvent &event)
         // The earliest start and the latest end, in whatever order the rows come.
         _earliest = std::ranges::min(ranges, {}, &OpeningHoursData::startTime).startTime;
         _latest = lastReservable(std::ranges::max(ranges, {}, &OpeningHoursData::endTime));
-        _timeIndex = 0;
+        _timeIndex = firstTimeFromNow();
         emit timesChanged();
     }
     _requestedOpeningsHoursForDate = {};
+}
+
+int ReservationForm::firstTimeFromNow() const
+{
+    // Today the spinner starts at the first table still to be had, though the earlier times stay.
+    const QDateTime now = Clock::current().now();
+    for (int index = 0; index < timeCount(); ++index) {
+        if (time(index) >= now && fits(_openingHours, time(index)))
+            return index;
+    }
+    return 0;
 }
 
 bool ReservationForm::submit(const ReservationCustomer &customer)

@@ -67,6 +67,7 @@ protected:
 private:
     QDate day(int index) const { return _minReservationDate.date().addDays(index); }
     QDateTime time(int index) const;
+    int firstTimeFromNow() const;
     void requestOpeningHours();
     void openingHoursHandler(const OpeningHoursEvent &event);
 
