@@ -10,7 +10,11 @@
 
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimeZone>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -152,6 +156,35 @@ TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
     EXPECT_EQ(field("sendButton")->property("text"), localized("FOOD_RESERVATION_FORM_SEND"));
     EXPECT_TRUE(sees("reservationTabsContainer"));
     EXPECT_EQ(ReservationManager::getInstance().getStoredCustomerDetails()->customerName, "Ann de Wit B.");
+}
+
+TEST_P(ReservationFormTest, AReplyAfterTheFormHasClosedHarmsNothing)
+{
+    std::atomic_bool release = false;
+    server.route("/reservation/reservationRequest", [&release](const demo::Request &) {
+        while (!release)
+            std::this_thread::sleep_for(5ms);
+        return demo::Reply{.body = R"(<r><request status="ok" statusCode="0"/></r>)"};
+    });
+    const auto releaseOnFailure = qScopeGuard([&release] { release = true; });
+    QPointer container = open();
+    for (const char *count :
+         {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
+        typeInto(count, "2");
+    waitUntil([this] { return spinnerText("reservationTime") == "17:00"; });
+    reach("sendButton");
+    EXPECT_EQ(field("sendButton")->property("text"), localized("FOOD_RESERVATION_FORM_SENDING"));
+    if (onPhone())
+        pressBack();
+    else
+        tap("closeButton");
+    waitUntil([&container] { return container.isNull(); });
+
+    release = true;
+    waitUntil([this] { return log.contains("reservationCompleteHandler, status: ok"); });
+    driver().settle();
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_TRUE(sees("ParkHomeView"));
 }
 
 TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)
