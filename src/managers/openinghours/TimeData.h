@@ -3,6 +3,7 @@
 #include "platform/Sql.h"
 
 #include <QDateTime>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The weekday, open and close texts of a range, and whether it starts today.
 struct SplitTime {
@@ -20,11 +21,14 @@ public:
     std::optional<bool> current;
 
     QVariant currentValue() const { return current ? QVariant(int(*current)) : QVariant(); }
+
+    bool operator==(const SplitTime &) const = default;
 };
 
 /// A range of a schedule, read from two columns of unix seconds and shown in the device's time zone.
 struct TimeData {
     Q_GADGET
+    QML_ANONYMOUS
     Q_PROPERTY(QDateTime startTime MEMBER startTime CONSTANT)
     Q_PROPERTY(QDateTime endTime MEMBER endTime CONSTANT)
     Q_PROPERTY(QString formatedTime MEMBER formatedTime CONSTANT)
@@ -42,4 +46,6 @@ public:
     /// A header row puts its column caption here.
     QString formatedTime;
     SplitTime splittedTimeArray;
+
+    bool operator==(const TimeData &) const = default;
 };
