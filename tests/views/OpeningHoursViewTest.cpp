@@ -36,7 +36,7 @@ protected:
              dayColumns<OpeningHoursList>(*sectionView<OpeningHoursView>(3))) {
             QStringList rows{column->property("listTitle").toString()};
             for (const OpeningHoursData &row : column->rows())
-                rows << (row.isHeader ? '[' + row.title + ' ' + row.formatedTime + ']' : row.title);
+                rows << (row.isHeader ? '[' + row.title + ' ' + row.formatedTime() + ']' : row.title);
             shown << rows.join(", ");
         }
         return shown;

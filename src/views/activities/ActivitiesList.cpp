@@ -7,7 +7,7 @@ ActivityData ActivitiesList::headerFor(const QString &type)
     ActivityData header;
     header.isHeader = true;
     header.title = type;
-    header.formatedTime = localized("ACTIVITIES_LIST_HEADER_TIME");
+    header.setFormatedTime(localized("ACTIVITIES_LIST_HEADER_TIME"));
     header.age = localized("ACTIVITIES_LIST_HEADER_AGE");
     header.price = localized("ACTIVITIES_LIST_HEADER_PRICE");
     header.location = localized("ACTIVITIES_LIST_HEADER_LOCATION");

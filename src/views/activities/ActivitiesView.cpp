@@ -61,7 +61,6 @@ void ActivitiesView::createActivityDetailsWindowWithItem(const ActivityData &act
             "createActivityDetailsWindowWithItem, can't create details window (there is still one open).");
         return;
     }
-    // A park that takes reservations by e-mail shows them beside the details instead.
     openDetails(activity);
 }
 

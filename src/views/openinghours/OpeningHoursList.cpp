@@ -7,6 +7,6 @@ OpeningHoursData OpeningHoursList::headerFor(const QString &type)
     OpeningHoursData header;
     header.isHeader = true;
     header.title = type;
-    header.formatedTime = localized("ACTIVITIES_LIST_HEADER_TIME");
+    header.setFormatedTime(localized("ACTIVITIES_LIST_HEADER_TIME"));
     return header;
 }

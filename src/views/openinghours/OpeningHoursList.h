@@ -8,7 +8,6 @@
 class OpeningHoursList : public ScheduleList {
     Q_OBJECT
     QML_NAMED_ELEMENT(OpeningHoursListBase)
-    Q_PROPERTY(bool showHeaderText MEMBER _showHeaderText NOTIFY showHeaderTextChanged)
 public:
     using ScheduleList::ScheduleList;
 
@@ -19,10 +18,6 @@ public:
     /// A header row of the opening-hours lists.
     static OpeningHoursData headerFor(const QString &type);
 
-signals:
-    void showHeaderTextChanged();
-
 private:
     RowModel<OpeningHoursData> _rows{this};
-    bool _showHeaderText = false;
 };

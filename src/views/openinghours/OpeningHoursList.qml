@@ -4,8 +4,6 @@ import Quillmere
 OpeningHoursListBase {
     id: root
 
-    readonly property real headerHeight: ApplicationInterfaceConstants.OpeningHoursHeaderHeight
-
     ScheduleColumn {
         anchors.fill: parent
         column: root

@@ -10,7 +10,7 @@ OpeningHoursViewBase {
     ScheduleColumns {
         id: columnBasedLayoutContainer
         anchors.fill: parent
-        minColumnSize: ApplicationInterfaceConstants.OpeningHoursMinItemWidth
+        minColumnSize: Theme.dp(350)
         loading: root.loading
         empty: root.empty
         loadingText: qsTrId("OPENINGHOURS_LOADING")

@@ -15,7 +15,7 @@ TapButton {
     width: ListView.view ? ListView.view.width : 0
     height: Math.ceil(Math.max(isHeader ? ApplicationInterfaceConstants.OpeningHoursHeaderHeight
                                         : ApplicationInterfaceConstants.OpeningHoursItemHeight,
-                               contentHeight + 2 * ApplicationInterfaceConstants.contentGap10 * 0.6))
+                               contentHeight + 2 * Theme.dp(6)))
     enabled: tappable && !isHeader
     Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
 
