@@ -1,21 +1,22 @@
 #include "views/openinghours/OpeningHoursView.h"
 
+#include "managers/ScheduleFixture.h"
 #include "managers/openinghours/OpeninghoursManager.h"
 #include "views/ScheduleViews.h"
 #include "views/openinghours/OpeningHoursList.h"
 
 namespace {
 
-class OpeningHoursViewTest : public AppTest {
+class OpeningHoursViewTest : public ScheduleTest {
 protected:
-    /// Rows of type, title and day from today, from nine o'clock on in the order given.
+    /// Rows of type, title and day from today, from half past midnight on in the order given.
     void serveRows(const QList<std::tuple<const char *, const char *, int>> &rows)
     {
         QString script = "CREATE TABLE opening_hours (id INTEGER PRIMARY KEY, type TEXT, title TEXT, "
                          "start_time INTEGER, end_time INTEGER, location_id INTEGER);\n";
-        int hour = 9;
+        int hour = 0;
         for (const auto &[type, title, day] : rows) {
-            const QDateTime start(clock.now().date().addDays(day), {hour++, 0});
+            const QDateTime start(clock.now().date().addDays(day), {hour++, 30});
             script += QString("INSERT INTO opening_hours (type, title, start_time, end_time, location_id) "
                               "VALUES (%1, '%2', %3, %4, 1);\n")
                           .arg(type ? QString("'%1'").arg(type) : "NULL", title)
@@ -43,8 +44,11 @@ protected:
     }
 };
 
-TEST_F(OpeningHoursViewTest, GroupsEachDayByTypeUnderHeaders)
+TEST_F(OpeningHoursViewTest, GroupsEachLocalDayByTypeUnderHeaders)
 {
+    // Just after midnight, when the day has not begun in UTC.
+    useZone(EastOfUtc);
+    clock.setNow(QDateTime({2027, 6, 16}, {0, 10}));
     serveRows({{"Pool", "pool", 0},
                {"Reception", "desk", 0},
                {"Reception", "bakery", 0},

@@ -12,7 +12,7 @@ Item {
     Rectangle {
         id: titleRow
         width: parent.width
-        height: ApplicationInterfaceConstants.OpeningHoursHeaderHeight * 1.2
+        height: Theme.dp(42)
         color: Theme.darkGreen
 
         QMLabel {
