@@ -11,6 +11,9 @@ QMLabel {
     font.weight: isHeader ? Theme.qmFontStrong : Theme.qmFontRegular
     // Keeps a wrapped word from touching the next column.
     rightPadding: Theme.dp(4)
-    wrapMode: Text.Wrap
+    wrapMode: isHeader ? Text.NoWrap : Text.Wrap
     maximumLineCount: 1
+    // A caption that is a long word in one language gets a little smaller before it is cut.
+    fontSizeMode: isHeader ? Text.HorizontalFit : Text.FixedSize
+    minimumPixelSize: Theme.captionSize - Theme.hairline
 }

@@ -1,5 +1,5 @@
-// Draws the demo park's lakeside film, a canoe crossing the lake at sunset, and writes its frames to
-// standard output as raw RGB for an encoder.
+// Draws the demo park's lakeside film, Bram the Beaver paddling across the lake at sunset, and writes its
+// frames to standard output as raw RGB for an encoder.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -73,10 +73,20 @@ void drawCanoe(QPainter &painter, double progress)
     hull.closeSubpath();
     painter.drawPath(hull);
 
+    // Bram: a brown body in the club's green shirt, round ears and a pale snout.
+    const QColor fur("#8C5A32");
+    painter.setBrush(fur);
+    painter.drawEllipse(QPointF(x - 26, y - 2), 12, 5);
     painter.setBrush(QColor("#7AB51D"));
-    painter.drawRoundedRect(QRectF(x - 6, y - 24, 12, 22), 5, 5);
-    painter.setBrush(QColor("#F1C9A5"));
-    painter.drawEllipse(QPointF(x, y - 30), 6, 6);
+    painter.drawRoundedRect(QRectF(x - 8, y - 26, 16, 24), 7, 7);
+    painter.setBrush(fur);
+    painter.drawEllipse(QPointF(x - 6, y - 41), 4, 4);
+    painter.drawEllipse(QPointF(x + 6, y - 41), 4, 4);
+    painter.drawEllipse(QPointF(x, y - 33), 9, 9);
+    painter.setBrush(QColor("#E8C9A0"));
+    painter.drawEllipse(QPointF(x + 4, y - 30), 4.5, 3.5);
+    painter.setBrush(QColor("#2B2B2B"));
+    painter.drawEllipse(QPointF(x + 3, y - 36), 1.5, 1.5);
 
     const double stroke = std::sin(progress * 10 * std::numbers::pi);
     painter.setPen(QPen(QColor("#454545"), 3, Qt::SolidLine, Qt::RoundCap));

@@ -1,5 +1,6 @@
 -- Two weeks of activities from today on, each on its own weekdays. The treasure trail runs around the
--- clock, so that something is always on; stargazing ends after midnight.
+-- clock, so that something is always on; stargazing ends after midnight. An occurrence's id is its day
+-- times 100 plus its activity, so today's crafts morning, whose film shows Bram the Beaver, is always 4.
 CREATE TABLE activities (
     id INTEGER PRIMARY KEY, activity_id INTEGER, type TEXT, title TEXT, age TEXT, price TEXT, location TEXT,
     videopath TEXT, start_time INTEGER, end_time INTEGER, description TEXT, note TEXT);
@@ -23,7 +24,7 @@ INSERT INTO demo_activities VALUES
      '[[Rustig wakker worden met ademhaling en eenvoudige oefeningen.|Un réveil en douceur avec respiration et exercices simples.|Sanft aufwachen mit Atemübungen und einfachen Haltungen.|Wake up gently with breathing and simple poses.]]',
      NULL),
     (4, '[[Kinderclub|Club enfants|Kinderclub|Kids club]]', '[[Knutselochtend met Bram de Bever|Matinée bricolage avec Bram le castor|Bastelvormittag mit Bram dem Biber|Crafts morning with Bram the Beaver]]',
-     '4-8', '[[Gratis|Gratuit|Gratis|Free]]', '[[Kinderclub|Club enfants|Kinderclub|Kids club]]', NULL,
+     '4-8', '[[Gratis|Gratuit|Gratis|Free]]', '[[Kinderclub|Club enfants|Kinderclub|Kids club]]', 'lakeside.webm',
      '10:00', '12:00', '0123456',
      '[[Bram de Bever knutselt, zingt en speelt met de kinderen.|Bram le castor bricole, chante et joue avec les enfants.|Bram der Biber bastelt, singt und spielt mit den Kindern.|Bram the Beaver makes things, sings and plays with the children.]]',
      NULL),
@@ -33,12 +34,12 @@ INSERT INTO demo_activities VALUES
      '[[Dansen op de liedjes van Bram, met de hele familie.|Danser sur les chansons de Bram, en famille.|Tanzen zu Brams Liedern, mit der ganzen Familie.|Dance to Bram’s songs with the whole family.]]',
      NULL),
     (6, '[[Creatief|Créatif|Kreativ|Creative]]', '[[Stenen beschilderen|Peinture sur galets|Steine bemalen|Pebble painting]]',
-     '4+', '€ 3,00', '[[Knutselschuur|Grange créative|Bastelscheune|Craft barn]]', NULL,
+     '4+', '€ 3,00', '[[Atelier|Grange créative|Bastelscheune|Craft barn]]', NULL,
      '15:00', '16:30', '0135',
      '[[Beschilder je eigen gelukssteen en verstop hem in het park.|Peignez votre galet porte-bonheur et cachez-le dans le parc.|Bemalen Sie Ihren Glücksstein und verstecken Sie ihn im Park.|Paint your own lucky pebble and hide it in the park.]]',
      NULL),
     (7, '[[Natuur|Nature|Natur|Nature]]', '[[Boswandeling met de boswachter|Balade en forêt avec le garde forestier|Waldtour mit dem Förster|Woodland walk with the ranger]]',
-     '[[Iedereen|Tous|Alle|All]]', '€ 2,50', '[[Verzamelen bij de receptie|Rendez-vous à la réception|Treffpunkt Rezeption|Meet at reception]]', 'lakeside.webm',
+     '[[Alle|Tous|Alle|All]]', '€ 2,50', '[[Verzamelen bij de receptie|Rendez-vous à la réception|Treffpunkt Rezeption|Meet at reception]]', NULL,
      '10:30', '12:30', '26',
      '[[De boswachter vertelt over <i>dassen, spechten en paddenstoelen</i>.|Le garde forestier parle de <i>blaireaux, pics et champignons</i>.|Der Förster erzählt von <i>Dachsen, Spechten und Pilzen</i>.|The ranger tells you about <i>badgers, woodpeckers and mushrooms</i>.]]',
      '[[Stevige schoenen aanbevolen.|Chaussures de marche conseillées.|Festes Schuhwerk empfohlen.|Sturdy shoes recommended.]]'),
@@ -48,17 +49,17 @@ INSERT INTO demo_activities VALUES
      '[[Met een batdetector hoor je de vleermuizen jagen boven het water.|Avec un détecteur, écoutez les chauves-souris chasser au-dessus de l’eau.|Mit einem Detektor hören Sie die Fledermäuse über dem Wasser jagen.|With a bat detector you hear the bats hunting over the water.]]',
      NULL),
     (9, '[[Natuur|Nature|Natur|Nature]]', '[[Speurtocht door het park|Chasse au trésor dans le parc|Schatzsuche durch den Park|Treasure trail through the park]]',
-     '[[Iedereen|Tous|Alle|All]]', '[[Gratis|Gratuit|Gratis|Free]]', '[[Start bij de receptie|Départ à la réception|Start an der Rezeption|Starts at reception]]', NULL,
+     '[[Alle|Tous|Alle|All]]', '[[Gratis|Gratuit|Gratis|Free]]', '[[Start bij de receptie|Départ à la réception|Start an der Rezeption|Starts at reception]]', NULL,
      '00:00', '23:59', '0123456',
      '[[Volg de aanwijzingen op de kaart, wanneer het jou uitkomt.|Suivez les indices de la carte, quand vous le souhaitez.|Folgen Sie den Hinweisen der Karte, wann immer Sie möchten.|Follow the clues on the map, whenever suits you.]]',
      NULL),
     (10, '[[Avond|Soirée|Abend|Evening]]', '[[Bingoavond|Soirée bingo|Bingoabend|Bingo night]]',
-     '[[Iedereen|Tous|Alle|All]]', '[[€ 1 per kaart|1 € la carte|1 € je Karte|€ 1 a card]]', '[[Theater|Théâtre|Theater|Theatre]]', NULL,
+     '[[Alle|Tous|Alle|All]]', '[[€ 1 per kaart|1 € la carte|1 € je Karte|€ 1 a card]]', '[[Theater|Théâtre|Theater|Theatre]]', NULL,
      '20:00', '21:30', '25',
      '[[Prijzen voor jong en oud, met een hoofdprijs van een weekend weg.|Des lots pour petits et grands, dont un week-end à gagner.|Preise für Jung und Alt, als Hauptpreis ein Wochenende.|Prizes for young and old, with a weekend away as the first prize.]]',
      NULL),
     (11, '[[Avond|Soirée|Abend|Evening]]', '[[Kampvuur met verhalen|Feu de camp et histoires|Lagerfeuer mit Geschichten|Campfire with stories]]',
-     '[[Iedereen|Tous|Alle|All]]', '[[Gratis|Gratuit|Gratis|Free]]', '[[Vuurplaats|Cercle du feu|Feuerstelle|Fire circle]]', 'lakeside.webm',
+     '[[Alle|Tous|Alle|All]]', '[[Gratis|Gratuit|Gratis|Free]]', '[[Vuurplaats|Cercle du feu|Feuerstelle|Fire circle]]', NULL,
      '20:30', '22:00', '146',
      '[[Marshmallows roosteren en luisteren naar de verhalen van het bos.|Griller des guimauves et écouter les histoires de la forêt.|Marshmallows rösten und den Geschichten des Waldes lauschen.|Toast marshmallows and listen to the tales of the woods.]]',
      NULL),
@@ -78,10 +79,10 @@ INSERT INTO demo_activities VALUES
      '[[Glijbaanrace, drijvende eilanden en een waterballengevecht.|Course de toboggan, îles flottantes et bataille de ballons.|Rutschenrennen, schwimmende Inseln und Wasserballschlacht.|Slide races, floating islands and a water balloon fight.]]',
      NULL);
 
-INSERT INTO activities (activity_id, type, title, age, price, location, videopath, start_time, end_time,
+INSERT INTO activities (id, activity_id, type, title, age, price, location, videopath, start_time, end_time,
                         description, note)
 WITH RECURSIVE days(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM days WHERE n < 13)
-SELECT activity_id, type, title, age, price, location, video,
+SELECT n * 100 + activity_id, activity_id, type, title, age, price, location, video,
        strftime('%s', '{{TODAY}} ' || starts, '+' || n || ' days', 'utc'),
        strftime('%s', '{{TODAY}} ' || ends, '+' || (n + (ends <= starts)) || ' days', 'utc'),
        description, note
