@@ -96,6 +96,23 @@ TEST_P(ActivitiesViewTest, ATappedActivityOpensItsPageOneAtATime)
     waitForDetailsOf("Archery");
 }
 
+TEST_P(ActivitiesViewTest, LeavingTheSectionPutsThePageAwayUntilTheGuestComesBack)
+{
+    if (!onPhone())
+        GTEST_SKIP() << "a tablet's window keeps the other tabs from being chosen";
+    serveActivities();
+    openActivities();
+    tap("activity1");
+    waitForDetailsOf("Archery");
+
+    tap("tab3");
+    EXPECT_FALSE(details()->isPageShown());
+    EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled()) << "the other sections keep their menus";
+    tap("tab4");
+    waitForDetailsOf("Archery");
+    EXPECT_FALSE(CustomCalloutButton::callOutButtonsEnabled());
+}
+
 TEST_P(ActivitiesViewTest, TheButtonsPlayTheFilmAndCallTheReception)
 {
     serveActivities();

@@ -22,6 +22,8 @@ ActivityDetailsPopupContent::ActivityDetailsPopupContent(QQuickItem *parent)
     : QQuickItem(parent),
       _callText(Text::fill(localized("ACTIVITY_CALL"), {{"[PHONENUMBER]", parkPhoneNumber()}}))
 {
+    // Visibility also follows the ancestors, so this sees the guest leave the section too.
+    connect(this, &QQuickItem::visibleChanged, this, [this] { followStage(window() != nullptr); });
 }
 
 void ActivityDetailsPopupContent::setData(const ActivityData &activity)
@@ -86,9 +88,13 @@ void ActivityDetailsPopupContent::callPark()
 void ActivityDetailsPopupContent::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change != ItemSceneChange)
-        return;
-    if (value.window)
+    if (change == ItemSceneChange)
+        followStage(value.window != nullptr);
+}
+
+void ActivityDetailsPopupContent::followStage(bool onStage)
+{
+    if (onStage && isVisible())
         loadContent();
     else
         unloadContent();

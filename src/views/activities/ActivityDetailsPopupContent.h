@@ -7,8 +7,8 @@
 #include <QQuickItem>
 
 /// An activity's page in a web view, with buttons for its video and for calling the park. The page exists
-/// while the content is on the stage, which it leaves before it is deleted; on phones the action bars'
-/// menus are off meanwhile.
+/// while the content is in view on the stage, which it leaves before it is deleted; on phones the action
+/// bars' menus are off meanwhile.
 class ActivityDetailsPopupContent : public QQuickItem, public IViewCanGoBack {
     Q_OBJECT
     QML_NAMED_ELEMENT(ActivityDetailsPopupContentBase)
@@ -50,6 +50,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    void followStage(bool onStage);
+
     ActivityData _data;
     QString _callText;
     bool _pageShown = false;
