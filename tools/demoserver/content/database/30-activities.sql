@@ -34,7 +34,7 @@ INSERT INTO demo_activities VALUES
      '[[Dansen op de liedjes van Bram, met de hele familie.|Danser sur les chansons de Bram, en famille.|Tanzen zu Brams Liedern, mit der ganzen Familie.|Dance to Bram’s songs with the whole family.]]',
      NULL),
     (6, '[[Creatief|Créatif|Kreativ|Creative]]', '[[Stenen beschilderen|Peinture sur galets|Steine bemalen|Pebble painting]]',
-     '4+', '€ 3,00', '[[Atelier|Grange créative|Bastelscheune|Craft barn]]', NULL,
+     '4+', '€ 3,00', '[[Atelier|Atelier|Werkraum|Craft barn]]', NULL,
      '15:00', '16:30', '0135',
      '[[Beschilder je eigen gelukssteen en verstop hem in het park.|Peignez votre galet porte-bonheur et cachez-le dans le parc.|Bemalen Sie Ihren Glücksstein und verstecken Sie ihn im Park.|Paint your own lucky pebble and hide it in the park.]]',
      NULL),
