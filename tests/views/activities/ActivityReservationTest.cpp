@@ -1,5 +1,6 @@
 #include "components/buttons/CustomCalloutButton.h"
 #include "core/ApplicationInterfaceConstants.h"
+#include "core/MainTabs.h"
 #include "core/QM.h"
 #include "managers/activities/ActivityData.h"
 #include "managers/food/reservation/ReservationManager.h"
@@ -108,10 +109,30 @@ TEST_P(ActivityReservationTest, AReservationCarriesTheActivityAndItsTimes)
     EXPECT_FALSE(PopupManager::hasOpenPopups() && sees("reservationForm"));
 }
 
-TEST(EmailReservationTest, TheBuildNamesTheParksThatTakeThem)
+using EmailReservationTest = AppTestOnDevices;
+RUN_ON_PHONE_AND_TABLET(EmailReservationTest);
+
+TEST_P(EmailReservationTest, OnlyTheParksOfTheBuildOfferTheFormForAnActivity)
 {
-    EXPECT_TRUE(ParkData(2, "Lakeside").hasEmailReservation());
-    EXPECT_FALSE(ParkData(1, "Heidemeer").hasEmailReservation());
+    const QDateTime start(clock.now().date(), {16, 0});
+    serveDatabase(QString("CREATE TABLE parks (id INTEGER, reception_phonenumber TEXT);\n"
+                          "INSERT INTO parks VALUES (1, '+31 20 555 0100'), (2, '+31 20 555 0200');\n"
+                          "CREATE TABLE activities (id INTEGER PRIMARY KEY, activity_id INTEGER, type TEXT, "
+                          "title TEXT, start_time INTEGER, end_time INTEGER);\n"
+                          "INSERT INTO activities VALUES (1, 1, 'Sport', 'Archery', %1, %2);\n")
+                      .arg(start.toSecsSinceEpoch())
+                      .arg(start.addSecs(3600).toSecsSinceEpoch()));
+    for (const int park : {1, 2}) {
+        startInPark(park);
+        tap("tab4");
+        tap("activity1");
+        waitFor(park == 2 ? "activityReservationPage" : "activityPage");
+        EXPECT_EQ(sees("activityReservationTabsContainer"), park == 2);
+        EXPECT_EQ(ParkData(park, {}).hasEmailReservation(), park == 2);
+    }
+    EXPECT_TRUE(sees("Call reception: +31 20 555 0200"));
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER2"));
+    EXPECT_TRUE(sees("Archery"));
 }
 
 } // namespace

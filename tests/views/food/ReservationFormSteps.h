@@ -3,27 +3,17 @@
 #include "core/QM.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
+#include "views/ScheduleViews.h"
 
 #include <QQuickWindow>
 
 /// What a guest does with a reservation form that is longer than the screen.
 class ReservationFormSteps : public AppTestOnDevices {
 protected:
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        if (root->objectName() == name)
-            return root;
-        for (QQuickItem *child : root->childItems()) {
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     /// In view or not.
     QQuickItem *field(const QString &name)
     {
-        QQuickItem *found = findItem(QM::getMain().popupLayer().window()->contentItem(), name);
+        auto *found = itemNamed<QQuickItem>(name);
         if (!found)
             throw std::runtime_error(
                 QString("No %1 among %2").arg(name, shownTexts().join(", ")).toStdString());
