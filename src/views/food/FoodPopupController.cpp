@@ -1,0 +1,130 @@
+#include "views/food/FoodPopupController.h"
+
+#include "core/FoodViewConstants.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "platform/Layouts.h"
+#include "platform/LocalizedStrings.h"
+#include "platform/Logger.h"
+#include "views/food/FoodView.h"
+
+using Sizes = FoodViewConstants;
+using Press = FoodContentCodes::Press;
+
+namespace {
+const Logger logger("FoodView");
+}
+
+void FoodPopupController::createFoodPopup(const PopupSubject &subject, const QString &code)
+{
+    if (std::holds_alternative<std::monostate>(subject)) {
+        logger.warn("createFoodPopup, contentObject is NULL!");
+        return;
+    }
+    if (_foodPopupOpen) {
+        logger.warn("createFoodPopup, can't create details window (there is still one open).");
+        return;
+    }
+    restaurantType = code;
+    _subject = subject;
+    _foodPopupWindow = nullptr;
+    _foodPopupContent = nullptr;
+
+    const FoodContentCodes::Entry *entry = FoodContentCodes::find(code);
+    const Press press = entry ? entry->press : Press::ContentPopup;
+    // A form on a phone closes its own screen without a word.
+    _foodPopupOpen = !(press == Press::Form && QM::isPhone());
+    show(createContentView(entry), false);
+}
+
+QQuickItem *FoodPopupController::createContentView(const FoodContentCodes::Entry *entry)
+{
+    const auto *restaurant = std::get_if<Restaurant>(&_subject);
+    if (entry && entry->press == Press::Form) {
+        return createLayoutItem(
+            entry->formLayout, nullptr,
+            {{"restaurantData", QVariant::fromValue(restaurant ? *restaurant : Restaurant())}});
+    }
+
+    auto *content = createLayout<FoodPopupContent>("FoodPopupContent", nullptr);
+    if (entry && entry->colourIcon)
+        content->showIcon(entry->colourIcon(), restaurant ? restaurant->pdfURL2 : QString());
+    connect(content, &FoodPopupContent::foodContentClosed, this,
+            &FoodPopupController::foodContentCloseHandler);
+    _foodPopupContent = content;
+
+    FoodManager &store = FoodManager::getInstance();
+    if (restaurant) {
+        _answers.take<RestaurantContent>(store.getContent(restaurant->id, restaurantType, content),
+                                         [this](const auto &records) { fill(records); });
+    } else {
+        const int promotion = std::get<Promotion>(_subject).id;
+        _answers.take<Promotion>(store.getPromotionsContent(promotion, content),
+                                 [this](const auto &records) { fill(records); });
+    }
+    return content;
+}
+
+void FoodPopupController::show(QQuickItem *view, bool blockOutside)
+{
+    _foodPopupWindow = PopupManager::createPopupWithPhoneSupport(
+        {.width = Sizes::_popupWidth(), .height = Sizes::_popupHeight()},
+        {.item = view, .navigator = _frame.subNavigator()->selectedNavigator()});
+    if (!_foodPopupWindow)
+        return;
+    _foodPopupWindow->setBlockGlobalMouseEvents(blockOutside);
+    connect(_foodPopupWindow, &CustomPopupWindow::popupClosed, this, &FoodPopupController::popupCloseHandler);
+}
+
+template <class Record>
+void FoodPopupController::fill(const QList<Record> &records)
+{
+    FoodPopupContent *content = _foodPopupContent;
+    if (!content || records.isEmpty())
+        return;
+    const Record &record = records.first();
+    QStringList headers = record.headerImagesList();
+    content->setHeaderImages(FoodView::resolveImageHeaderPaths(headers));
+    content->setContent(record.content);
+    content->setTitle2(record.title.isEmpty() ? FoodContentCodes::labelOf(restaurantType) : record.title);
+    content->setNoteContent(record.noteContent);
+    if constexpr (std::is_same_v<Record, RestaurantContent>)
+        content->setPhonenumber(record.phonenumber);
+}
+
+void FoodPopupController::popupCloseHandler()
+{
+    logger.debug("popupCloseHandler");
+    if (_foodPopupWindow)
+        disconnect(_foodPopupWindow, nullptr, this, nullptr);
+    if (_foodPopupContent)
+        emit _foodPopupContent->foodContentClosed();
+    else
+        logger.warn("popupCloseHandler, food popup content is NOT available. Can NOT dispatch content close "
+                    "event.");
+    unloadActivePopupContent();
+}
+
+void FoodPopupController::foodContentCloseHandler()
+{
+    logger.debug("foodContentCloseHandler");
+    if (_foodPopupContent)
+        disconnect(_foodPopupContent, nullptr, this, nullptr);
+    unloadActivePopupContent();
+    emit contentClosed();
+}
+
+void FoodPopupController::closePhonePopupContentAndDispatchEvents()
+{
+    if (_foodPopupContent)
+        emit _foodPopupContent->foodContentClosed();
+    else
+        unloadActivePopupContent();
+}
+
+void FoodPopupController::unloadActivePopupContent()
+{
+    _subject = {};
+    _foodPopupContent = nullptr;
+    _foodPopupWindow = nullptr;
+    _foodPopupOpen = false;
+}

@@ -1,0 +1,47 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quillmere
+
+FoodWelcomeBase {
+    id: root
+
+    FoodPage {
+        anchors.fill: parent
+        fillerImage: root.fillerImage
+
+        NewImageHeader {
+            id: imageHeader
+            objectName: "imageHeader"
+            images: root.imageList
+        }
+
+        FoodText {
+            objectName: "contentLabel"
+            text: root.contentText
+        }
+
+        Flow {
+            id: contentButtonContainer
+            objectName: "contentButtonContainer"
+            x: FoodViewConstants._contentGap
+            width: parent.width - 2 * x
+            spacing: FoodViewConstants._contentGap
+            bottomPadding: FoodViewConstants._contentGap
+
+            Repeater {
+                model: root.sectionButtons
+
+                QMButton {
+                    required property sectionButton rowData
+
+                    objectName: rowData.name
+                    type: "small"
+                    name: rowData.name
+                    label: rowData.label
+                    icon.source: Pictures.image(rowData.icon)
+                    onReleased: root.onButtonReleased(name)
+                }
+            }
+        }
+    }
+}
