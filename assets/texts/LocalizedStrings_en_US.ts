@@ -6,7 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>The Quillmere app puts your holiday park in your pocket: the map, opening hours, activities, restaurants and the latest news, even without a connection.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Times and prices may change. Reception will be glad to help.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>About this app</translation></message>
-    <message id="ASSORTIMENT"><source/><translation>Range</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Age</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Location</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Price</translation></message>
@@ -20,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Time</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Calls to reception cost your provider’s usual rate.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Watch the video</translation></message>
+    <message id="ASSORTIMENT"><source/><translation>Range</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Back</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Home</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Settings</translation></message>
@@ -98,6 +98,7 @@
     <message id="PDF_VIEWER_SHOP_TITLE"><source/><translation>Quillmere Shop</translation></message>
     <message id="PIZZADELIVERY"><source/><translation>Pizza delivery</translation></message>
     <message id="PROMOTIONS"><source/><translation>Offer</translation></message>
+    <message id="RESERVATION"><source/><translation>Book a table</translation></message>
     <message id="SETTINGS_OPTION_ABOUT"><source/><translation>About this app</translation></message>
     <message id="SETTINGS_OPTION_INFO"><source/><translation>Introduction</translation></message>
     <message id="SETTINGS_OPTION_LANG"><source/><translation>Change language</translation></message>

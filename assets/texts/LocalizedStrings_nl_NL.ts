@@ -6,7 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Met de Quillmere-app hebt u uw vakantiepark op zak: de plattegrond, openingstijden, activiteiten, restaurants en het laatste nieuws, ook zonder verbinding.&#10;&#10;Versie [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Tijden en prijzen kunnen wijzigen. De receptie helpt u graag verder.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>Over deze app</translation></message>
-    <message id="ASSORTIMENT"><source/><translation>Assortiment</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Leeftijd</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Locatie</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Prijs</translation></message>
@@ -20,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Tijd</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Bellen met de receptie kost het gewone tarief van uw provider.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Bekijk de video</translation></message>
+    <message id="ASSORTIMENT"><source/><translation>Assortiment</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Terug</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Instellingen</translation></message>
@@ -98,6 +98,7 @@
     <message id="PDF_VIEWER_SHOP_TITLE"><source/><translation>Quillmere Shop</translation></message>
     <message id="PIZZADELIVERY"><source/><translation>Pizza bezorgen</translation></message>
     <message id="PROMOTIONS"><source/><translation>Actie</translation></message>
+    <message id="RESERVATION"><source/><translation>Reserveren</translation></message>
     <message id="SETTINGS_OPTION_ABOUT"><source/><translation>Over deze app</translation></message>
     <message id="SETTINGS_OPTION_INFO"><source/><translation>Introductie</translation></message>
     <message id="SETTINGS_OPTION_LANG"><source/><translation>Andere taal</translation></message>

@@ -1,10 +1,12 @@
 #include "views/food/FoodPopupController.h"
 
 #include "core/FoodViewConstants.h"
+#include "managers/openinghours/OpeninghoursManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Logger.h"
+#include "utils/DateUtils.h"
 #include "views/food/FoodView.h"
 
 using Sizes = FoodViewConstants;
@@ -33,7 +35,44 @@ void FoodPopupController::createFoodPopup(const PopupSubject &subject, const QSt
     const Press press = entry ? entry->press : Press::ContentPopup;
     // A form on a phone closes its own screen without a word.
     _foodPopupOpen = !(press == Press::Form && QM::isPhone());
-    show(createContentView(entry), false);
+    if (press == Press::OpeningHours)
+        requestOpeningHours(std::holds_alternative<Restaurant>(subject) ? std::get<Restaurant>(subject)
+                                                                        : Restaurant());
+    else
+        show(createContentView(entry), false);
+}
+
+void FoodPopupController::requestOpeningHours(const Restaurant &restaurant)
+{
+    OpeninghoursManager &hours = OpeninghoursManager::getInstance();
+    connect(&hours, &OpeninghoursManager::allOpeningHoursLoaded, this, &FoodPopupController::showOpeningHours,
+            Qt::UniqueConnection);
+    _openingHoursRequest = hours.loadRestaurantOpeningHoursFromDatabase(restaurant.name);
+}
+
+void FoodPopupController::showOpeningHours(const OpeningHoursEvent &event)
+{
+    // An answer for a popup that has ended meanwhile opens nothing.
+    if (event.requestId != std::exchange(_openingHoursRequest, RequestId::None)
+        || event.requestId == RequestId::None)
+        return;
+    const auto row = [](const QString &title, const QString &time, bool isHeader) {
+        return QVariantMap{{"title", title}, {"formatedTime", time}, {"isHeader", isHeader}};
+    };
+    QVariantList rows;
+    if (!event.openingHours.isEmpty())
+        rows << row(localized("DATE"), localized("TIME"), true);
+    for (const OpeningHoursData &hours : event.openingHours) {
+        const QDate day = hours.startTime.date();
+        rows << row(DateUtils::intToLocalizedDayOfWeek(day.dayOfWeek() % 7) + ' '
+                        + DateUtils::twoDigits(day.day()) + '/' + DateUtils::twoDigits(day.month()) + '/'
+                        + QString::number(day.year()),
+                    hours.formatedTime, false);
+    }
+    const auto *restaurant = std::get_if<Restaurant>(&_subject);
+    show(createLayoutItem("RestaurantOpeningHours", nullptr,
+                          {{"rows", rows}, {"listTitle", restaurant ? restaurant->name : QString()}}),
+         true);
 }
 
 QQuickItem *FoodPopupController::createContentView(const FoodContentCodes::Entry *entry)
@@ -123,6 +162,7 @@ void FoodPopupController::closePhonePopupContentAndDispatchEvents()
 
 void FoodPopupController::unloadActivePopupContent()
 {
+    _openingHoursRequest = RequestId::None;
     _subject = {};
     _foodPopupContent = nullptr;
     _foodPopupWindow = nullptr;

@@ -2,6 +2,7 @@
 
 #include "components/CustomPopupWindow.h"
 #include "managers/food/FoodAnswers.h"
+#include "managers/openinghours/OpeningHoursData.h"
 #include "views/food/FoodContentCodes.h"
 #include "views/food/FoodPopupContent.h"
 
@@ -30,6 +31,9 @@ signals:
 
 private:
     QQuickItem *createContentView(const FoodContentCodes::Entry *entry);
+    /// The popup opens when the hours have arrived.
+    void requestOpeningHours(const Restaurant &restaurant);
+    void showOpeningHours(const OpeningHoursEvent &event);
     void show(QQuickItem *view, bool blockOutside);
     template <class Record>
     void fill(const QList<Record> &records);
@@ -41,6 +45,7 @@ private:
     QPointer<CustomPopupWindow> _foodPopupWindow;
     QPointer<FoodPopupContent> _foodPopupContent;
     QString restaurantType;
+    RequestId _openingHoursRequest = RequestId::None;
     PopupSubject _subject;
     FoodAnswers _answers{this};
 };

@@ -86,3 +86,22 @@ CREATE TABLE food_global_content (
 INSERT INTO food_global_content VALUES
 (1, 'welcome.jpg', '[[Welkom bij eten en drinken in {{PARK_NAME}}. Ontdek onze restaurants, doe boodschappen in de supermarkt, laat uw maaltijd bezorgen of bekijk de acties van deze week.|Bienvenue à table à {{PARK_NAME}}. Découvrez nos restaurants, faites vos courses à la supérette, faites-vous livrer ou profitez des offres de la semaine.|Willkommen beim Essen und Trinken in {{PARK_NAME}}. Entdecken Sie unsere Restaurants, kaufen Sie im Supermarkt ein, lassen Sie sich Ihr Essen liefern oder sehen Sie sich die Angebote der Woche an.|Welcome to eating and drinking at {{PARK_NAME}}. Discover our restaurants, shop at the supermarket, have your meal delivered or see this week''s offers.]]', 'welcome', 'welcome_1.jpg,welcome_2.jpg'),
 (2, 'restaurants.jpg', '[[Van pizza tot pannenkoek en van vis tot grill: kies uw restaurant.|De la pizza à la crêpe, du poisson au grill : choisissez votre restaurant.|Von Pizza bis Pfannkuchen, von Fisch bis Grill: Wählen Sie Ihr Restaurant.|From pizza to pancakes and fish to grill: choose your restaurant.]]', 'restaurants_welcome', 'forno_pigna_1.jpg,reed_rudder_1.jpg,ember_oak_1.jpg');
+
+-- The hours of the restaurants, for two weeks from today; the park's supermarket is the Supermarkt row.
+UPDATE opening_hours SET assoc_restaurant_formula = 'Supermarkt' WHERE location_id = 4;
+
+CREATE TABLE demo_food_hours (title TEXT, opens TEXT, closes TEXT, weekdays TEXT);
+INSERT INTO demo_food_hours VALUES
+    ('Forno Pigna', '12:00', '22:00', '0123456'), ('The Flipping Fox', '09:00', '18:00', '023456'),
+    ('Reed & Rudder', '17:00', '22:30', '023456'), ('Ember Oak', '17:00', '22:00', '0123456');
+
+INSERT INTO opening_hours (type, title, start_time, end_time, assoc_restaurant_formula, location_id)
+WITH RECURSIVE days(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM days WHERE n < 13)
+SELECT '[[Eten en drinken|Restauration|Essen und Trinken|Food and drink]]', title,
+       strftime('%s', '{{TODAY}} ' || opens, '+' || n || ' days', 'utc'),
+       strftime('%s', '{{TODAY}} ' || closes, '+' || n || ' days', 'utc'), title, 3
+FROM days, demo_food_hours
+WHERE instr(weekdays, strftime('%w', '{{TODAY}}', '+' || n || ' days')) > 0
+ORDER BY n, opens;
+
+DROP TABLE demo_food_hours;
