@@ -62,7 +62,7 @@ ContentButton FoodContentCodes::contentButton(const QString &code)
 ContentButton FoodContentCodes::extraButton(const QString &code)
 {
     ContentButton button = contentButton(code);
-    button.label = labelOf(code);
+    button.label = localized(code);
     button.type = "small";
     return button;
 }

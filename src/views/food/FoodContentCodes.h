@@ -74,6 +74,6 @@ public:
 
     /// A row's content button: an icon-only button has no label.
     static ContentButton contentButton(const QString &code);
-    /// The extra button is always labelled.
+    /// The extra button is always labelled with the localized text of its code.
     static ContentButton extraButton(const QString &code);
 };

@@ -8,7 +8,8 @@ Item {
 
     default property alias content: column.content
     property url fillerImage
-    readonly property real columnWidth: column.width
+    // A header as wide as the column would fill a phone held sideways.
+    readonly property real headerWidth: Math.min(column.width, Math.round(height * 1.6))
 
     Scroller {
         id: column

@@ -4,7 +4,7 @@
 #include "core/FoodViewConstants.h"
 #include "core/MainTabs.h"
 #include "managers/park/ParkManager.h"
-#include "views/PopupContentForPhoneView.h"
+#include "managers/popupmanager/PopupManager.h"
 #include "views/food/FoodSubBaseView.h"
 #include "views/food/PromotionsView.h"
 
@@ -33,7 +33,8 @@ void FoodView::initialize()
     connect(&_popups, &FoodPopupController::contentClosed, this, [this] { pauseHeader(false); });
     if (TabbedViewNavigator *main = navigator().parentNavigator()) {
         connect(main, &TabbedViewNavigator::tabTapped, this, [this, main](int index) {
-            if (index == MainTabs::TABBARINDEX_EATDRINK && main->activeView() == this)
+            const bool shown = main->activeView() == this && !PopupManager::hasOpenPopups();
+            if (index == MainTabs::TABBARINDEX_EATDRINK && shown)
                 gotoIndexZero();
         });
     }
@@ -62,13 +63,10 @@ View *FoodView::activeSubView() const
 
 void FoodView::gotoIndexZero()
 {
-    ViewNavigator *selected = _subNavigator->selectedNavigator();
-    if (selected && selected->length() > 1) {
-        const bool popup = qobject_cast<PopupContentForPhoneView *>(selected->activeView()) != nullptr;
+    if (ViewNavigator *selected = _subNavigator->selectedNavigator(); selected && selected->length() > 1)
         selected->popToFirstView();
-        if (popup)
-            _popups.closePhonePopupContentAndDispatchEvents();
-    }
+    // Also hours still on their way: they would open over the start page.
+    _popups.closePhonePopupContentAndDispatchEvents();
     _subNavigator->setSelectedIndex(TABBARINDEX_FOOD_HOME);
     setActionBarButtonMode(ActionBarButtonModeHome);
 }

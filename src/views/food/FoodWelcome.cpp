@@ -16,12 +16,12 @@ struct Section {
 
 constexpr Section sections[]{
     {"restaurants", FoodView::TABBARINDEX_FOOD_RESTAURANTS, "FOOD_SECTION_RESTAURANTS",
-     "tabbar/icon_restaurants_green", &ParkData::hasRestaurantsButton},
+     "food/icon_restaurant", &ParkData::hasRestaurantsButton},
     {"supermarket", FoodView::TABBARINDEX_FOOD_SUPERMARKET, "FOOD_SECTION_SUPERMARKET",
-     "tabbar/icon_supermarket_green", &ParkData::hasSupermarktButton},
-    {"delivery", FoodView::TABBARINDEX_FOOD_DELIVERY, "FOOD_SECTION_DELIVERY", "tabbar/icon_bezorgen_green",
+     "food/icon_supermarkt", &ParkData::hasSupermarktButton},
+    {"delivery", FoodView::TABBARINDEX_FOOD_DELIVERY, "FOOD_SECTION_DELIVERY", "food/icon_delivery",
      &ParkData::hasDeliveryButton},
-    {"events", FoodView::TABBARINDEX_FOOD_EVENTS, "FOOD_SECTION_EVENTS", "tabbar/icon_acties_green",
+    {"events", FoodView::TABBARINDEX_FOOD_EVENTS, "FOOD_SECTION_EVENTS", "food/icon_acties",
      &ParkData::hasEventsButton},
 };
 

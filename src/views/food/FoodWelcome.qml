@@ -6,12 +6,14 @@ FoodWelcomeBase {
     id: root
 
     FoodPage {
+        id: page
         anchors.fill: parent
         fillerImage: root.fillerImage
 
         NewImageHeader {
-            id: imageHeader
             objectName: "imageHeader"
+            width: page.headerWidth
+            anchors.horizontalCenter: parent.horizontalCenter
             images: root.imageList
         }
 

@@ -6,11 +6,14 @@ RestaurantOverviewViewBase {
     id: root
 
     FoodPage {
+        id: page
         anchors.fill: parent
         fillerImage: root.fillerImage
 
         NewImageHeader {
             objectName: "imageHeader"
+            width: page.headerWidth
+            anchors.horizontalCenter: parent.horizontalCenter
             images: root.imageList
         }
 

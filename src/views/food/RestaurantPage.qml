@@ -13,6 +13,8 @@ FoodPage {
 
     NewImageHeader {
         objectName: "imageHeader"
+        width: root.headerWidth
+        anchors.horizontalCenter: parent.horizontalCenter
         images: root.screen.imageList
     }
 

@@ -89,6 +89,46 @@ TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
     pressBack();
     waitFor("FoodWelcome");
     EXPECT_FALSE(inBackMode());
+
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    if (!onPhone())
+        tap("closeButton");
+    tap("tab2");
+    waitFor("FoodWelcome");
+    EXPECT_FALSE(inBackMode()) << "the section's tab button brings its start back";
+    tap("restaurants");
+    waitFor("restaurantButton");
+    EXPECT_FALSE(sees("RestaurantView"));
+}
+
+TEST_P(FoodViewTest, OpeningHoursOpenWhenTheyArriveUnderTheRestaurantsName)
+{
+    openFood();
+    tap("delivery");
+    waitFor("PIZZADELIVERY");
+    food().contentButtonPressed("OPENINGHOURS");
+    waitFor(localized("NO_OPENINGHOURS_MESSAGE"));
+    EXPECT_TRUE(sees("Delivery"));
+    pressBack();
+    if (!onPhone())
+        tap("closeButton");
+
+    tap("actionBarButton");
+    tap("restaurants");
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+    food().contentButtonPressed("OPENINGHOURS");
+    food().gotoIndexZero();
+    driver().settle();
+    EXPECT_FALSE(sees(localized("OPENINGHOURS_LIST_TITLE"))) << "hours for a popup that ended open nothing";
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("OPENINGHOURS");
+    waitFor(localized("OPENINGHOURS_LIST_TITLE"));
+    EXPECT_TRUE(sees("17.00 - 22.00"));
 }
 
 TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
