@@ -9,28 +9,20 @@ class FoodViewConstants : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(int _numContentButtonsPerRow READ _numContentButtonsPerRow CONSTANT)
-    Q_PROPERTY(qreal _titleFontSize READ _titleFontSize CONSTANT)
     Q_PROPERTY(qreal _restaurantLogoImageWidth READ _restaurantLogoImageWidth CONSTANT)
-    Q_PROPERTY(qreal _spacerHeight READ _spacerHeight CONSTANT)
+    Q_PROPERTY(qreal _topContentHeightLogoHeight READ _topContentHeightLogoHeight CONSTANT)
 public:
-    static int _numContentButtonsPerRow() { return QM::isPhone() ? 2 : 3; }
     QM_DESIGN_SIZE(_contentGapMinimal, 1)
     QM_DESIGN_SIZE(_contentGapSmall, 5)
     QM_DESIGN_SIZE(_contentGap, 10)
     QM_DESIGN_SIZE(_contentGapLarge, 20)
-    static qreal _spacerHeight() { return dp(QM::isPhone() ? 1 : 5); }
-    QM_DESIGN_SIZE(_defaultImageHeaderBorderWidth, 6)
     QM_DESIGN_SIZE(_popupTopIconHeight, 66)
     QM_DESIGN_SIZE(_popupHeight, 495)
     QM_DESIGN_SIZE(_popupWidth, 405)
     QM_DESIGN_SIZE(_middleContentWidth, 365)
-    QM_DESIGN_SIZE(_middleContentWidthPromosTablet, 440)
-    QM_DESIGN_SIZE(_middleContentWidthPromosPhone, 295)
     QM_DESIGN_SIZE(_smallButtonWidth, 147)
     QM_DESIGN_SIZE(_tipHeight, 75)
-    QM_DESIGN_SIZE(_paddingMiddleContentPhone, 20)
-    static qreal _titleFontSize() { return dp(QM::isPhone() ? 18 : 26); }
+    static qreal _topContentHeightLogoHeight() { return dp(QM::isPhone() ? 60 : 80); }
     static qreal _restaurantLogoImageWidth() { return dp(QM::isPhone() ? 150 : 220); }
 
     static constexpr auto _tipBackgroundImageName = "tip_bg_image.jpg";

@@ -19,8 +19,6 @@ public:
             _handlers[request] = [handler](const FoodEvent &event) { handler(event.resultsOf<Record>()); };
     }
 
-    bool isWaiting() const { return !_handlers.empty(); }
-
 private:
     void answer(const FoodEvent &event);
 

@@ -10,7 +10,6 @@
 class FoodPopupContent : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(FoodPopupContentBase)
-    Q_PROPERTY(QString title MEMBER _title NOTIFY titleChanged)
     Q_PROPERTY(QString title2 MEMBER _title2 NOTIFY title2Changed)
     Q_PROPERTY(QString styledContent READ styledContent NOTIFY contentChanged)
     Q_PROPERTY(QStringList headerImages MEMBER _headerImages NOTIFY contentChanged)
@@ -50,13 +49,11 @@ signals:
     /// The popup has gone.
     void foodContentClosed();
 
-    void titleChanged();
     void title2Changed();
     void contentChanged();
     void iconChanged();
 
 private:
-    QString _title;
     QString _title2;
     QString _styledContent;
     QStringList _headerImages;

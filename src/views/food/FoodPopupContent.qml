@@ -52,8 +52,8 @@ FoodPopupContentBase {
             objectName: "titlesGroup"
             x: root.padding
             width: parent.width - 2 * x
-            visible: !root.iconContainerVisible && (root.title !== "" || root.title2 !== "")
-            text: root.title2 !== "" ? root.title2 : root.title
+            visible: !root.iconContainerVisible && text !== ""
+            text: root.title2
         }
 
         Text {

@@ -8,6 +8,7 @@
 #include "platform/Logger.h"
 #include "utils/DateUtils.h"
 #include "views/food/FoodView.h"
+#include "views/food/PromotionsView.h"
 
 using Sizes = FoodViewConstants;
 using Press = FoodContentCodes::Press;
@@ -96,8 +97,7 @@ QQuickItem *FoodPopupController::createContentView(const FoodContentCodes::Entry
         _answers.take<RestaurantContent>(store.getContent(restaurant->id, restaurantType, content),
                                          [this](const auto &records) { fill(records); });
     } else {
-        const int promotion = std::get<Promotion>(_subject).id;
-        _answers.take<Promotion>(store.getPromotionsContent(promotion, content),
+        _answers.take<Promotion>(store.getPromotionsContent(PromotionsView::lastSelectedPromoIndex, content),
                                  [this](const auto &records) { fill(records); });
     }
     return content;

@@ -6,7 +6,6 @@
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "views/food/FoodSubBaseView.h"
-#include "views/food/PromotionsView.h"
 
 namespace {
 const Logger logger("FoodView");
@@ -127,7 +126,6 @@ void FoodView::contentButtonPressed(const QString &code)
 
 void FoodView::openPromotion(const Promotion &promotion)
 {
-    PromotionsView::lastSelectedPromoIndex = promotion.id;
     _popups.createFoodPopup(promotion, FoodContentCodes::FIXED_CONTENT_PROMOTIONS);
 }
 

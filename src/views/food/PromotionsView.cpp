@@ -15,6 +15,9 @@ QUrl PromotionsView::pictureOf(const Promotion &promotion, const QString &fileNa
 
 void PromotionsView::openPromotion(int index)
 {
-    if (const Promotion *promotion = _promotions.rowAt(index); promotion && foodView())
-        foodView()->openPromotion(*promotion);
+    const Promotion *promotion = _promotions.rowAt(index);
+    if (!promotion || !foodView())
+        return;
+    lastSelectedPromoIndex = promotion->id;
+    foodView()->openPromotion(*promotion);
 }

@@ -31,7 +31,7 @@ FoodPage {
                                                               : ApplicationInterfaceConstants.ImageHeaderDefaultWidth
             Layout.maximumWidth: root.screen.hasExtraButton ? FoodViewConstants._restaurantLogoImageWidth
                                                             : ApplicationInterfaceConstants.ImageHeaderDefaultWidth
-            Layout.preferredHeight: Theme.dp(QM.isPhone ? 60 : 80)
+            Layout.preferredHeight: FoodViewConstants._topContentHeightLogoHeight
             source: root.screen.logo
         }
 

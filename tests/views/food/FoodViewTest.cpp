@@ -5,6 +5,7 @@
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
+#include "views/food/PromotionsView.h"
 
 namespace {
 
@@ -207,7 +208,8 @@ TEST_P(FoodViewTest, APromotionOpensWithItsOwnRow)
     tap("events");
     waitFor("PromotionsView");
     EXPECT_TRUE(shownTexts().join(' ').contains("Two pizzas, one price"));
-    food().openPromotion(Promotion{.id = 12});
+    qobject_cast<PromotionsView *>(food().activeSubView())->openPromotion(1);
+    EXPECT_EQ(PromotionsView::lastSelectedPromoIndex, 12);
     waitFor(localized("PROMOTIONS"));
     EXPECT_TRUE(shownTexts().join(' ').contains("Every Saturday The Flipping Fox makes a free pancake"));
 }
