@@ -53,10 +53,10 @@ void FoodPopupController::requestOpeningHours(const Restaurant &restaurant)
 
 void FoodPopupController::showOpeningHours(const OpeningHoursEvent &event)
 {
-    // An answer for a popup that has ended meanwhile opens nothing.
-    if (event.requestId != std::exchange(_openingHoursRequest, RequestId::None)
-        || event.requestId == RequestId::None)
+    // Other callers' answers pass by; one for a popup that has ended meanwhile opens nothing.
+    if (event.requestId == RequestId::None || event.requestId != _openingHoursRequest)
         return;
+    _openingHoursRequest = RequestId::None;
     const auto row = [](const QString &title, const QString &time, bool isHeader) {
         return QVariantMap{{"title", title}, {"formatedTime", time}, {"isHeader", isHeader}};
     };
@@ -92,13 +92,15 @@ QQuickItem *FoodPopupController::createContentView(const FoodContentCodes::Entry
             &FoodPopupController::foodContentCloseHandler);
     _foodPopupContent = content;
 
+    // The content is the context: an answer for a popup that has gone is dropped.
     FoodManager &store = FoodManager::getInstance();
+    const auto fillContent = [this, content](const auto &records) { fill(*content, records); };
     if (restaurant) {
         _answers.take<RestaurantContent>(store.getContent(restaurant->id, restaurantType, content),
-                                         [this](const auto &records) { fill(records); });
+                                         fillContent);
     } else {
         _answers.take<Promotion>(store.getPromotionsContent(PromotionsView::lastSelectedPromoIndex, content),
-                                 [this](const auto &records) { fill(records); });
+                                 fillContent);
     }
     return content;
 }
@@ -115,19 +117,18 @@ void FoodPopupController::show(QQuickItem *view, bool blockOutside)
 }
 
 template <class Record>
-void FoodPopupController::fill(const QList<Record> &records)
+void FoodPopupController::fill(FoodPopupContent &content, const QList<Record> &records)
 {
-    FoodPopupContent *content = _foodPopupContent;
-    if (!content || records.isEmpty())
+    if (records.isEmpty())
         return;
     const Record &record = records.first();
     QStringList headers = record.headerImagesList();
-    content->setHeaderImages(FoodView::resolveImageHeaderPaths(headers));
-    content->setContent(record.content);
-    content->setTitle2(record.title.isEmpty() ? FoodContentCodes::labelOf(restaurantType) : record.title);
-    content->setNoteContent(record.noteContent);
+    content.setHeaderImages(FoodView::resolveImageHeaderPaths(headers));
+    content.setContent(record.content);
+    content.setTitle2(record.title.isEmpty() ? FoodContentCodes::labelOf(restaurantType) : record.title);
+    content.setNoteContent(record.noteContent);
     if constexpr (std::is_same_v<Record, RestaurantContent>)
-        content->setPhonenumber(record.phonenumber);
+        content.setPhonenumber(record.phonenumber);
 }
 
 void FoodPopupController::popupCloseHandler()

@@ -36,7 +36,7 @@ private:
     void showOpeningHours(const OpeningHoursEvent &event);
     void show(QQuickItem *view, bool blockOutside);
     template <class Record>
-    void fill(const QList<Record> &records);
+    void fill(FoodPopupContent &content, const QList<Record> &records);
     void popupCloseHandler();
     void foodContentCloseHandler();
 

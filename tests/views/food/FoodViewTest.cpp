@@ -110,6 +110,9 @@ TEST_P(FoodViewTest, OpeningHoursOpenWhenTheyArriveUnderTheRestaurantsName)
     openFood();
     tap("delivery");
     waitFor("PIZZADELIVERY");
+    EXPECT_FALSE(sees("extraButton")) << "whatever its row says";
+    EXPECT_FALSE(sees("logoholder"));
+    EXPECT_EQ(qobject_cast<TipSlider *>(waitFor("tipslider").item)->tips().size(), 2);
     food().contentButtonPressed("OPENINGHOURS");
     waitFor(localized("NO_OPENINGHOURS_MESSAGE"));
     EXPECT_TRUE(sees("Delivery"));
