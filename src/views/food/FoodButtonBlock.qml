@@ -24,7 +24,7 @@ Grid {
             name: rowData.code
             label: rowData.label
             icon.source: rowData.icon
-            Accessible.name: rowData.label !== "" ? rowData.label : rowData.code
+            Accessible.name: rowData.accessibleName
             onClicked: root.screen.foodView.contentButtonPressed(name)
         }
     }

@@ -56,13 +56,14 @@ ContentButton FoodContentCodes::contentButton(const QString &code)
     return {.code = code,
             .label = iconOnly ? QString() : labelOf(code),
             .icon = getFixedIcon(code),
-            .type = iconOnly ? "icon_only" : "small"};
+            .type = iconOnly ? "icon_only" : "small",
+            .accessibleName = labelOf(code)};
 }
 
 ContentButton FoodContentCodes::extraButton(const QString &code)
 {
     ContentButton button = contentButton(code);
-    button.label = localized(code);
+    button.label = button.accessibleName = localized(code);
     button.type = "small";
     return button;
 }

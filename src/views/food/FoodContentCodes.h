@@ -12,6 +12,7 @@ struct ContentButton {
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(QUrl icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString type MEMBER type CONSTANT)
+    Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
 public:
     bool operator==(const ContentButton &) const = default;
 
@@ -20,6 +21,8 @@ public:
     QUrl icon;
     /// A `QMButton` type.
     QString type;
+    /// Also of a button that shows no label.
+    QString accessibleName;
 };
 
 /// The vocabulary of a restaurant's content: what each code's button looks like and what its press opens.

@@ -95,6 +95,7 @@ FoodPopupContentBase {
         QMButton {
             objectName: "callButton"
             anchors.horizontalCenter: parent.horizontalCenter
+            type: "small_custom"
             visible: root.canCall && root.hasPhoneContent
             label: root.phoneText
             icon.source: Pictures.image("food/IconPhone")

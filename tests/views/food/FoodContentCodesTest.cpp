@@ -15,12 +15,13 @@ TEST_F(FoodContentCodesTest, EachCodeHasItsButtonAndAnUnknownOneIsItsOwnLabel)
         ContentButton button;
     };
     for (const Case &expected : {
-             Case{"MENU", {"MENU", "Menu", FoodViewIconGraphics::menuIcon(), "small"}},
-             Case{"TREEHOPKIDS", {"TREEHOPKIDS", "", FoodViewIconGraphics::treehopIcon(), "icon_only"}},
-             Case{"PROMOTIONS", {"PROMOTIONS", "Offer", QUrl(), "small"}},
-             Case{"menu", {"menu", "menu", QUrl(), "small"}},
-             Case{" MENU", {" MENU", " MENU", QUrl(), "small"}},
-             Case{"", {"", "", QUrl(), "small"}},
+             Case{"MENU", {"MENU", "Menu", FoodViewIconGraphics::menuIcon(), "small", "Menu"}},
+             Case{"TREEHOPKIDS",
+                  {"TREEHOPKIDS", "", FoodViewIconGraphics::treehopIcon(), "icon_only", "Treehop Kids"}},
+             Case{"PROMOTIONS", {"PROMOTIONS", "Offer", QUrl(), "small", "Offer"}},
+             Case{"menu", {"menu", "menu", QUrl(), "small", "menu"}},
+             Case{" MENU", {" MENU", " MENU", QUrl(), "small", " MENU"}},
+             Case{"", {"", "", QUrl(), "small", ""}},
          })
         EXPECT_EQ(FoodContentCodes::contentButton(expected.code), expected.button)
             << expected.code.toStdString();
