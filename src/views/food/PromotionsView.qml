@@ -12,10 +12,13 @@ PromotionsViewBase {
         Column {
             id: promotionsDataList
             objectName: "promotionsDataList"
-            x: QM.isPhone ? Theme.dp(5) : Theme.dp(20)
-            width: parent.width - 2 * x
-            topPadding: x
-            bottomPadding: x
+            readonly property real padding: QM.isPhone ? Theme.dp(5) : Theme.dp(20)
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            // A phone's rows stay narrow enough for their pictures to leave room for the texts.
+            width: QM.isPhone ? Math.min(parent.width - 2 * padding, Theme.dp(300)) : parent.width - 2 * padding
+            topPadding: padding
+            bottomPadding: padding
             spacing: FoodViewConstants._contentGap
 
             Repeater {
