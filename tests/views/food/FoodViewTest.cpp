@@ -160,6 +160,7 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
     waitFor(localized("MEALHOPPER"));
     EXPECT_TRUE(shownTexts().join(' ').contains("With the meal service"));
     EXPECT_FALSE(sees("iconHolder"));
+    EXPECT_FALSE(sees("noteContentGroup")) << "its row has no note";
     // The simulated phone can call; an iPad cannot, so it shows the number.
     EXPECT_TRUE(sees(onPhone() ? "callButton" : "callTextGroup"));
 }
