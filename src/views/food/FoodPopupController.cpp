@@ -17,15 +17,15 @@ namespace {
 const Logger logger("FoodView");
 }
 
-void FoodPopupController::createFoodPopup(const PopupSubject &subject, const QString &code)
+bool FoodPopupController::createFoodPopup(const PopupSubject &subject, const QString &code)
 {
     if (std::holds_alternative<std::monostate>(subject)) {
         logger.warn("createFoodPopup, contentObject is NULL!");
-        return;
+        return false;
     }
     if (_foodPopupOpen) {
         logger.warn("createFoodPopup, can't create details window (there is still one open).");
-        return;
+        return false;
     }
     restaurantType = code;
     _subject = subject;
@@ -41,6 +41,7 @@ void FoodPopupController::createFoodPopup(const PopupSubject &subject, const QSt
                                                                         : Restaurant());
     else
         show(createContentView(entry), false);
+    return true;
 }
 
 void FoodPopupController::requestOpeningHours(const Restaurant &restaurant)
@@ -150,7 +151,6 @@ void FoodPopupController::foodContentCloseHandler()
     if (_foodPopupContent)
         disconnect(_foodPopupContent, nullptr, this, nullptr);
     unloadActivePopupContent();
-    emit contentClosed();
 }
 
 void FoodPopupController::closePhonePopupContentAndDispatchEvents()
@@ -163,9 +163,12 @@ void FoodPopupController::closePhonePopupContentAndDispatchEvents()
 
 void FoodPopupController::unloadActivePopupContent()
 {
+    const bool ending = !std::holds_alternative<std::monostate>(_subject);
     _openingHoursRequest = RequestId::None;
     _subject = {};
     _foodPopupContent = nullptr;
     _foodPopupWindow = nullptr;
     _foodPopupOpen = false;
+    if (ending)
+        emit popupEnded();
 }

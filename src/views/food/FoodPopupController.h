@@ -18,7 +18,8 @@ class FoodPopupController : public QObject {
 public:
     explicit FoodPopupController(FoodView &frame) : _frame(frame) {}
 
-    void createFoodPopup(const PopupSubject &subject, const QString &code);
+    /// False when it opens nothing: without a subject, or while another popup is open.
+    bool createFoodPopup(const PopupSubject &subject, const QString &code);
     FoodPopupContent *foodPopupContent() const { return _foodPopupContent; }
 
     /// Ends the popup from the section's own Back steps.
@@ -26,8 +27,8 @@ public:
     void unloadActivePopupContent();
 
 signals:
-    /// A popup with a content view has ended.
-    void contentClosed();
+    /// Whichever way it went.
+    void popupEnded();
 
 private:
     QQuickItem *createContentView(const FoodContentCodes::Entry *entry);

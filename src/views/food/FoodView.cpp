@@ -29,7 +29,11 @@ void FoodView::initialize()
     emit subNavigatorChanged();
     hideSubTabs();
     connect(&QM::getMain(), &QM::stageSizeChanged, this, &FoodView::measurementsChanged);
-    connect(&_popups, &FoodPopupController::contentClosed, this, [this] { pauseHeader(false); });
+    connect(&_popups, &FoodPopupController::popupEnded, this, [this] {
+        if (_pausedHeader)
+            _pausedHeader->resume();
+        _pausedHeader = nullptr;
+    });
     if (TabbedViewNavigator *main = navigator().parentNavigator()) {
         connect(main, &TabbedViewNavigator::tabTapped, this, [this, main](int index) {
             const bool shown = main->activeView() == this && !PopupManager::hasOpenPopups();
@@ -107,7 +111,6 @@ void FoodView::phonePopupPushed()
 
 void FoodView::contentButtonPressed(const QString &code)
 {
-    pauseHeader(true);
     const auto *screen = qobject_cast<FoodSubBaseView *>(activeSubView());
     const std::optional<FoodRecord> record = screen ? screen->viewData() : std::nullopt;
     const auto *restaurant = record ? std::get_if<Restaurant>(&*record) : nullptr;
@@ -121,22 +124,15 @@ void FoodView::contentButtonPressed(const QString &code)
         }
         return;
     }
-    _popups.createFoodPopup(restaurant ? PopupSubject(*restaurant) : PopupSubject(), code);
+    // The header rests below a popup, until it ends.
+    auto *header = screen ? screen->findChild<NewImageHeader *>("imageHeader") : nullptr;
+    if (_popups.createFoodPopup(restaurant ? PopupSubject(*restaurant) : PopupSubject(), code) && header) {
+        header->pause();
+        _pausedHeader = header;
+    }
 }
 
 void FoodView::openPromotion(const Promotion &promotion)
 {
     _popups.createFoodPopup(promotion, FoodContentCodes::FIXED_CONTENT_PROMOTIONS);
-}
-
-void FoodView::pauseHeader(bool paused) const
-{
-    View *active = activeSubView();
-    auto *header = active ? active->findChild<NewImageHeader *>("imageHeader") : nullptr;
-    if (!header)
-        return;
-    if (paused)
-        header->pause();
-    else
-        header->resume();
 }

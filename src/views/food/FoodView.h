@@ -6,6 +6,8 @@
 #include "views/QMBaseView.h"
 #include "views/food/FoodPopupController.h"
 
+class NewImageHeader;
+
 /// The eat-and-drink section: a welcome page and four sub tabs, of which it shows those the park offers.
 /// It walks the guest back out of them, and opens what the content buttons of its screens stand for.
 class FoodView : public QMBaseView, public IViewCanGoBack, public IPhonePopupHost {
@@ -51,8 +53,8 @@ protected:
 
 private:
     void hideSubTabs();
-    void pauseHeader(bool paused) const;
 
     TabbedViewNavigator *_subNavigator = nullptr;
     FoodPopupController _popups{*this};
+    QPointer<NewImageHeader> _pausedHeader;
 };

@@ -1,5 +1,6 @@
 #include "views/food/FoodView.h"
 
+#include "components/imageheader/HeaderCarousel.h"
 #include "components/tips/TipSlider.h"
 #include "core/QM.h"
 #include "platform/LocalizedStrings.h"
@@ -163,6 +164,25 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
     EXPECT_FALSE(sees("noteContentGroup")) << "its row has no note";
     // The simulated phone can call; an iPad cannot, so it shows the number.
     EXPECT_TRUE(sees(onPhone() ? "callButton" : "callTextGroup"));
+}
+
+TEST_P(FoodViewTest, TheHeaderRestsBelowAnyPopupAndGoesOnAfterIt)
+{
+    openFood();
+    tap("restaurants");
+    tap("restaurantButton");
+    const auto *strip = waitFor("imageHeader").item->findChild<PagedStrip *>();
+    const auto pageAfterACycle = [this, strip] {
+        clock.advance(HeaderCarousel::cycleTimeInMiliseconds + HeaderCarousel::animatorTime);
+        waitUntil([strip] { return !strip->isSliding(); });
+        return strip->leadingPage();
+    };
+    tap("OPENINGHOURS");
+    waitFor(localized("OPENINGHOURS_LIST_TITLE"));
+    EXPECT_EQ(pageAfterACycle(), 0);
+    tap(onPhone() ? "actionBarButton" : "closeButton");
+    waitFor("RestaurantView");
+    EXPECT_EQ(pageAfterACycle(), 1);
 }
 
 TEST_P(FoodViewTest, EachScreenKeepsItsOwnButtonsAcrossRotationsAndVisits)
