@@ -67,7 +67,7 @@
     <message id="LOADING_TEXT"><source/><translation>Chargement…</translation></message>
     <message id="LOCATION_PREFIX1"><source/><translation>près de</translation></message>
     <message id="LOCATION_PREFIX2"><source/><translation>en</translation></message>
-    <message id="LOCATION_PREFIX3"><source/><translation>région</translation></message>
+    <message id="LOCATION_PREFIX3"><source/><translation>en</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>île de</translation></message>
     <message id="MEALHOPPER"><source/><translation>Service repas</translation></message>
     <message id="MENU"><source/><translation>Carte</translation></message>

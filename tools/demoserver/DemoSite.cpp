@@ -2,6 +2,8 @@
 
 #include "demoserver/DemoPackages.h"
 
+#include <QFile>
+
 namespace demo {
 namespace {
 
@@ -33,6 +35,15 @@ void serveAppMessage(ContentServer &server, const DemoSite &site, bool published
     });
 }
 
+/// The films that the build made, by name.
+void serveVideos(ContentServer &server)
+{
+    server.route(R"(/video/getVideo/([\w-]+\.webm))", [](const Request &request) {
+        QFile file(DEMO_VIDEOS + request.captures[0]);
+        return file.open(QIODevice::ReadOnly) ? Reply{file.readAll(), "video/webm"} : Reply::error(404);
+    });
+}
+
 } // namespace
 
 void DemoSite::install(ContentServer &server, const SiteOptions &options)
@@ -43,6 +54,7 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     serveShop(server, site);
     serveMenus(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
+    serveVideos(server);
 }
 
 } // namespace demo
