@@ -9,6 +9,7 @@
 #include "utils/DateUtils.h"
 #include "views/food/FoodView.h"
 #include "views/food/PromotionsView.h"
+#include "views/openinghours/OpeningHoursList.h"
 
 using Sizes = FoodViewConstants;
 using Press = FoodContentCodes::Press;
@@ -58,23 +59,31 @@ void FoodPopupController::showOpeningHours(const OpeningHoursEvent &event)
     if (event.requestId == RequestId::None || event.requestId != _openingHoursRequest)
         return;
     _openingHoursRequest = RequestId::None;
-    const auto row = [](const QString &title, const QString &time, bool isHeader) {
-        return QVariantMap{{"title", title}, {"formatedTime", time}, {"isHeader", isHeader}};
-    };
-    QVariantList rows;
-    if (!event.openingHours.isEmpty())
-        rows << row(localized("DATE"), localized("TIME"), true);
-    for (const OpeningHoursData &hours : event.openingHours) {
-        const QDate day = hours.startTime.date();
-        rows << row(DateUtils::intToLocalizedDayOfWeek(day.dayOfWeek() % 7) + ' '
-                        + DateUtils::twoDigits(day.day()) + '/' + DateUtils::twoDigits(day.month()) + '/'
-                        + QString::number(day.year()),
-                    hours.formatedTime, false);
-    }
     const auto *restaurant = std::get_if<Restaurant>(&_subject);
-    show(createLayoutItem("RestaurantOpeningHours", nullptr,
-                          {{"rows", rows}, {"listTitle", restaurant ? restaurant->name : QString()}}),
-         true);
+    const QString name = restaurant ? restaurant->name : QString();
+    if (event.openingHours.isEmpty()) {
+        show(createLayoutItem("NoOpeningHours", nullptr, {{"listTitle", name}}), true);
+        return;
+    }
+
+    OpeningHoursData header;
+    header.isHeader = true;
+    header.title = localized("DATE");
+    header.setFormatedTime(localized("TIME"));
+    QList<OpeningHoursData> rows{header};
+    for (OpeningHoursData hours : event.openingHours) {
+        const QDate day = hours.startTime.date();
+        hours.title = DateUtils::intToLocalizedDayOfWeek(day.dayOfWeek() % 7) + ' '
+                      + DateUtils::twoDigits(day.day()) + '/' + DateUtils::twoDigits(day.month()) + '/'
+                      + QString::number(day.year());
+        rows << hours;
+    }
+    auto *list = createLayout<OpeningHoursList>("OpeningHoursList", nullptr);
+    list->setRows(rows);
+    list->setListTitle(name);
+    // It stands alone, not in a row of columns that would tell it.
+    list->setNearView(true);
+    show(list, true);
 }
 
 QQuickItem *FoodPopupController::createContentView(const FoodContentCodes::Entry *entry)

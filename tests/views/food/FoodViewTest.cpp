@@ -128,11 +128,11 @@ TEST_P(FoodViewTest, OpeningHoursOpenWhenTheyArriveUnderTheRestaurantsName)
     food().contentButtonPressed("OPENINGHOURS");
     food().gotoIndexZero();
     driver().settle();
-    EXPECT_FALSE(sees(localized("OPENINGHOURS_LIST_TITLE"))) << "hours for a popup that ended open nothing";
+    EXPECT_FALSE(sees("listTitle")) << "hours for a popup that ended open nothing";
     tap("restaurants");
     tap("restaurantButton");
     tap("OPENINGHOURS");
-    waitFor(localized("OPENINGHOURS_LIST_TITLE"));
+    waitFor("listTitle");
     EXPECT_TRUE(sees("17.00 - 22.00"));
 }
 
@@ -178,7 +178,7 @@ TEST_P(FoodViewTest, TheHeaderRestsBelowAnyPopupAndGoesOnAfterIt)
         return strip->leadingPage();
     };
     tap("OPENINGHOURS");
-    waitFor(localized("OPENINGHOURS_LIST_TITLE"));
+    waitFor("listTitle");
     EXPECT_EQ(pageAfterACycle(), 0);
     tap(onPhone() ? "actionBarButton" : "closeButton");
     waitFor("RestaurantView");
