@@ -26,6 +26,12 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Los geht’s</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Finden Sie Ihren Weg auf dem Lageplan, sehen Sie, was geöffnet und was los ist, und reservieren Sie einen Tisch für heute Abend.&#10;&#10;Wählen Sie Ihre Sprache und Ihren Park. Die Parkinformationen werden einmal geladen, am besten über WLAN, und sind danach auch ohne Verbindung da.&#10;&#10;In den Einstellungen wechseln Sie jederzeit Sprache oder Park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Willkommen bei Quillmere</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Für die nächsten Tage sind keine Zeiten bekannt.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Zeiten</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>Mehr erfahren</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>Es sind keine Preise bekannt.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Preise</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Heute</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Wählen Sie Ihre Sprache</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -41,6 +47,8 @@
     <message id="LOCATION_PREFIX2"><source/><translation>in</translation></message>
     <message id="LOCATION_PREFIX3"><source/><translation>im</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>auf</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Legende</translation></message>
+    <message id="MAP_LOADING"><source/><translation>Der Plan wird geladen …</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Mehr</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Rabatte</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Der Park</translation></message>

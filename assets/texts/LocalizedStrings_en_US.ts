@@ -26,6 +26,12 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Get started</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Find your way on the map, see what is open and what is on, and book a table for tonight.&#10;&#10;Choose your language and your park. Its information is downloaded once, preferably over wifi, and works without a connection from then on.&#10;&#10;You can change language or park at any time in the settings.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welcome to Quillmere</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>No times are known for the coming days.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Times</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>More information</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>No prices are known.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Prices</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Today</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choose your language</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -41,6 +47,8 @@
     <message id="LOCATION_PREFIX2"><source/><translation>in</translation></message>
     <message id="LOCATION_PREFIX3"><source/><translation>in the</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>on</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Legend</translation></message>
+    <message id="MAP_LOADING"><source/><translation>Loading the map…</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>More</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Discounts</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>The park</translation></message>

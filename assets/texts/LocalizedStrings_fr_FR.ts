@@ -26,6 +26,12 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>C’est parti</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Repérez-vous sur le plan, consultez les horaires et les activités, et réservez une table pour ce soir.&#10;&#10;Choisissez votre langue et votre parc. Ses informations sont téléchargées une seule fois, de préférence en wifi, puis restent disponibles hors connexion.&#10;&#10;Les réglages vous permettent de changer de langue ou de parc à tout moment.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Bienvenue à Quillmere</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Aucun horaire n'est prévu pour les prochains jours.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Horaires</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>Plus d'informations</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>Aucun tarif n'est connu.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Tarifs</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Aujourd'hui</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choisissez votre langue</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -41,6 +47,8 @@
     <message id="LOCATION_PREFIX2"><source/><translation>en</translation></message>
     <message id="LOCATION_PREFIX3"><source/><translation>région</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>île de</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Légende</translation></message>
+    <message id="MAP_LOADING"><source/><translation>Chargement du plan…</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Plus</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Réductions</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Le parc</translation></message>

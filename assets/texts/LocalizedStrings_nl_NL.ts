@@ -26,6 +26,12 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Aan de slag</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Vind uw weg op de plattegrond, bekijk wat er open is en wat er te doen is, en reserveer een tafel voor vanavond.&#10;&#10;Kies uw taal en uw park. De informatie over het park wordt één keer gedownload, het liefst via wifi, en werkt daarna ook zonder verbinding.&#10;&#10;Via de instellingen kiest u altijd een andere taal of een ander park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welkom bij Quillmere</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Er zijn de komende dagen geen tijden bekend.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Tijden</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>Meer informatie</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>Er zijn geen prijzen bekend.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Prijzen</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Vandaag</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Kies uw taal</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -41,6 +47,8 @@
     <message id="LOCATION_PREFIX2"><source/><translation>in</translation></message>
     <message id="LOCATION_PREFIX3"><source/><translation>in de</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>op</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Legenda</translation></message>
+    <message id="MAP_LOADING"><source/><translation>De plattegrond wordt geladen…</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Meer</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Korting</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Het park</translation></message>
