@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/imageheader/ImageHeaderDataObjectDispatcher.h"
+#include "managers/openinghours/TimeData.h"
 #include "platform/Sql.h"
 
 /// One row of the hotspots table. An activity or a location also loads its coming times, and an activity
@@ -10,16 +11,6 @@ class Hotspot : public ImageHeaderDataObjectDispatcher {
 public:
     static constexpr auto HOTSPOT_CONTENT_TYPE_ACTIVITY = "activity";
     static constexpr auto HOTSPOT_CONTENT_TYPE_LOCATION = "location";
-
-    /// One coming time of the activity or location.
-    struct OpeningTime {
-        /// A weekday name.
-        QString day;
-        QString opentime;
-        QString closetime;
-        /// Whether it is today.
-        bool current = false;
-    };
 
     /// The prices of one age group, in the order of the occurrences.
     struct AgePrices {
@@ -34,20 +25,26 @@ public:
     QString title() const { return _title; }
     QString content() const { return _content; }
     QString contentType() const { return _contentType; }
-    const QList<OpeningTime> &openinghours() const { return _openinghours; }
+    /// Of the coming times, in order.
+    const QList<SplitTime> &openinghours() const { return _openinghours; }
     const QList<AgePrices> &prices() const { return _prices; }
 
+    /// Whether the times have arrived; they never come for another type, or without an id.
+    bool hasExtraContent() const { return _hasExtraContent; }
+
 signals:
-    /// The times, and for an activity the prices, have arrived.
     void extraContentLoaded();
 
 private:
     void setContentId(int contentId);
+    void addTimes(const QList<SplitTime> &times);
 
     int _id = -1;
     QString _title;
     QString _content;
     QString _contentType = HOTSPOT_CONTENT_TYPE_ACTIVITY;
-    QList<OpeningTime> _openinghours;
+    QList<SplitTime> _openinghours;
     QList<AgePrices> _prices;
+    RequestId _scheduleRequest = RequestId::None;
+    bool _hasExtraContent = false;
 };
