@@ -18,6 +18,8 @@ public:
     static constexpr auto MAP_FILE = "map/map.jpg";
     static constexpr auto LEGEND_FILE = "map/legend.png";
     static constexpr auto HOTSPOT_LIST_FILE = "map/hotspots.xml";
+    /// The map's own size.
+    static constexpr qreal MAX_ZOOM = 1;
 
     using QMBaseView::QMBaseView;
 

@@ -19,7 +19,6 @@ MapViewBase {
         id: mapScroller
         objectName: "mapScroller"
         anchors.fill: parent
-        maxZoom: 1
 
         viewport: Item {
             id: mapContainer
