@@ -28,6 +28,8 @@ void DiscountView::setOrientation(const QString &orientation)
                        : orientation == ContainerOrientation::LANDSCAPE ? "discount/discount_landscape.jpg"
                                                                         : "discount/discount_portrait.jpg";
     _discountImageSource = ParkResourceManager::getResourceURIForCurrentPark(file);
+    // The split follows the picture.
+    _discountContainer->setOrientation(orientation);
     emit orientationChanged();
 }
 
