@@ -11,7 +11,7 @@ ParkColumnScrollBase {
     ScrollAndZoomContainer {
         id: scrollContainer
         objectName: "scrollContainer"
-        anchors { fill: parent; leftMargin: root.padding; rightMargin: root.padding }
+        anchors { fill: parent; leftMargin: root.padding; rightMargin: root.padding; topMargin: root.padding }
         maxZoom: 1
 
         // The texts zoom with the picture, and read at their usual size while the column is zoomed out.
@@ -22,7 +22,34 @@ ParkColumnScrollBase {
 
             width: columnImage.status === ContentImage.Ready ? columnImage.naturalSize.width
                                                               : scrollContainer.width
-            bottomPadding: ApplicationInterfaceConstants.contentGap20 * textScale
+            bottomPadding: ApplicationInterfaceConstants.contentGap10 * textScale
+
+            // This week's texts stand above the picture, where they are seen first.
+            Rectangle {
+                width: page.width
+                height: texts.height
+                color: Theme.paleGreen
+                visible: root.promoText !== "" || root.secondaryPromoText !== ""
+
+                Column {
+                    id: texts
+
+                    width: parent.width
+                    bottomPadding: ApplicationInterfaceConstants.contentGap20 * page.textScale
+
+                    PromoParagraph {
+                        objectName: "promoText"
+                        textScale: page.textScale
+                        text: root.promoText
+                    }
+
+                    PromoParagraph {
+                        objectName: "secondaryPromoText"
+                        textScale: page.textScale
+                        text: root.secondaryPromoText
+                    }
+                }
+            }
 
             ContentImage {
                 id: columnImage
@@ -30,18 +57,6 @@ ParkColumnScrollBase {
                 width: page.width
                 height: implicitHeight
                 source: root.imageSource
-            }
-
-            PromoParagraph {
-                objectName: "promoText"
-                textScale: page.textScale
-                text: root.promoText
-            }
-
-            PromoParagraph {
-                objectName: "secondaryPromoText"
-                textScale: page.textScale
-                text: root.secondaryPromoText
             }
         }
     }
