@@ -3,21 +3,9 @@
 #include "components/ContentImage.h"
 #include "core/MainTabs.h"
 #include "support/AppTest.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "support/TestPictures.h"
 
 namespace {
-
-QByteArray jpeg(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor("#7AB51D"));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return buffer.data();
-}
 
 class DiscountViewTest : public AppTestOnDevices {
 protected:
@@ -25,9 +13,9 @@ protected:
     {
         serveDatabase(
             "CREATE TABLE a (b INTEGER);\n",
-            {demo::PackageFile::of("discount/discount_portrait_phone.jpg", jpeg({300, 500}), "phone"),
-             demo::PackageFile::of("discount/discount_portrait.jpg", jpeg({600, 400}), "tablet"),
-             demo::PackageFile::of("discount/discount_landscape.jpg", jpeg({500, 600}), "tablet")});
+            {demo::PackageFile::of("discount/discount_portrait_phone.jpg", jpegPicture({300, 500}), "phone"),
+             demo::PackageFile::of("discount/discount_portrait.jpg", jpegPicture({600, 400}), "tablet"),
+             demo::PackageFile::of("discount/discount_landscape.jpg", jpegPicture({500, 600}), "tablet")});
         startInPark();
         openTab(MainTabs::TABBARINDEX_DISCOUNT);
         view = qobject_cast<DiscountView *>(waitFor("DiscountView").item);

@@ -5,13 +5,11 @@
 #include "managers/map/HotspotManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "support/AppTest.h"
+#include "support/TestPictures.h"
 #include "ui/TabbedViewNavigator.h"
 #include "views/QMMainTabBarView.h"
 #include "views/map/HotspotContainer.h"
 #include "views/map/HotspotList.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace {
 
@@ -30,16 +28,6 @@ TEST(HotspotListTest, ReadsEveryChildOfTheRootAndNumbersAsWholeOnesOrZero)
     EXPECT_FALSE(parseHotspotList("not a list"));
 }
 
-QByteArray jpeg(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor("#7AB51D"));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return buffer.data();
-}
-
 QString at(QDate date, QTime time)
 {
     return QString::number(QDateTime(date, time).toSecsSinceEpoch());
@@ -56,7 +44,7 @@ protected:
         <pin type="sign" x="7" y="8"/>
     </pins>)";
 
-    void serveMap(const QByteArray &list = List, const QByteArray &map = jpeg({2000, 1600}),
+    void serveMap(const QByteArray &list = List, const QByteArray &map = jpegPicture({2000, 1600}),
                   const QString &headers = "h.jpg")
     {
         const QDate today = clock.now().date();
@@ -85,7 +73,7 @@ protected:
             }
         }
         QList<demo::PackageFile> files{
-            demo::PackageFile::of("hotspots/hotspot_headers/h.jpg", jpeg({400, 200})),
+            demo::PackageFile::of("hotspots/hotspot_headers/h.jpg", jpegPicture({400, 200})),
             demo::PackageFile::of("map/map.jpg", map)};
         if (!list.isEmpty())
             files << demo::PackageFile::of("map/hotspots.xml", list);
@@ -234,8 +222,8 @@ TEST_P(MapViewTest, BadContentLeavesTheRestOfTheScreenWorking)
         int pins;
     };
     const Case cases[] = {
-        {"a list that is not XML", "<pins><pin type='food' x='1' y='1'>", jpeg({2000, 1600}), 0},
-        {"no list", "", jpeg({2000, 1600}), 0},
+        {"a list that is not XML", "<pins><pin type='food' x='1' y='1'>", jpegPicture({2000, 1600}), 0},
+        {"no list", "", jpegPicture({2000, 1600}), 0},
         {"a broken map", MapViewTest::List, "not a picture", 5},
     };
     for (const Case &test : cases) {

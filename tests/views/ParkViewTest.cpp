@@ -1,22 +1,10 @@
 #include "components/containers/columns/ColumnBasedLayoutContainer.h"
 #include "core/MainTabs.h"
 #include "support/Gestures.h"
+#include "support/TestPictures.h"
 #include "views/park/ParkColumnScroll.h"
 
-#include <QBuffer>
-#include <QImage>
-
 namespace {
-
-QByteArray jpeg(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor("#DBDADA"));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return buffer.data();
-}
 
 /// The test clock's day lies in week 24.
 class ParkViewTest : public AppTest {
@@ -35,8 +23,8 @@ protected:
 
     void openPark(const QString &script)
     {
-        serveDatabase(script, {demo::PackageFile::of("park/column1.jpg", jpeg({800, 1280})),
-                               demo::PackageFile::of("park/column2.jpg", jpeg({200, 300}))});
+        serveDatabase(script, {demo::PackageFile::of("park/column1.jpg", jpegPicture({800, 1280})),
+                               demo::PackageFile::of("park/column2.jpg", jpegPicture({200, 300}))});
         startInPark();
         openTab(MainTabs::TABBARINDEX_PARK);
         container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
@@ -110,8 +98,8 @@ TEST_P(ParkColumnTest, APictureFitsItsColumnAndTurningThePageOrTheDeviceZoomsItO
 {
     serveDatabase(
         "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week INTEGER);\n",
-        {demo::PackageFile::of("park/column1.jpg", jpeg({800, 2000})),
-         demo::PackageFile::of("park/column2.jpg", jpeg({200, 1500}))});
+        {demo::PackageFile::of("park/column1.jpg", jpegPicture({800, 2000})),
+         demo::PackageFile::of("park/column2.jpg", jpegPicture({200, 1500}))});
     startInPark();
     openTab(MainTabs::TABBARINDEX_PARK);
     auto *container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
