@@ -65,7 +65,6 @@ MapLegendBase {
         // The legend itself takes the presses on its tab.
         enabled: false
         down: root.buttonDown
-        text: qsTrId("MAP_LEGEND_TITLE")
         contentItem: Item {
             implicitWidth: root.buttonSize
             implicitHeight: root.buttonSize
@@ -80,5 +79,7 @@ MapLegendBase {
         objectName: "legendTab"
         width: root.tabWidth
         height: root.tabFullHeight
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("MAP_LEGEND_TITLE")
     }
 }

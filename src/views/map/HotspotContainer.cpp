@@ -35,6 +35,7 @@ void HotspotContainer::loadList()
         return;
     }
     const quint64 load = ++_load;
+    _loading.setRunning(true);
     Runtime::current().worker().run(
         this,
         [file = _xmlListUrl.toLocalFile()] {
@@ -45,6 +46,7 @@ void HotspotContainer::loadList()
         [this, load](const ListOutcome &outcome) {
             if (load != _load)
                 return;
+            _loading.setRunning(false);
             if (!outcome.error.isEmpty())
                 logger.error("pinHandlerErrorHandler - error: '{0}'", outcome.error);
             else if (!outcome.entries)

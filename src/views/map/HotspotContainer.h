@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TransitionMarker.h"
 #include "views/map/HotspotList.h"
 #include "views/map/HotspotPin.h"
 
@@ -31,6 +32,8 @@ private:
     QString _xmlListPath;
     QUrl _xmlListUrl;
     quint64 _load = 0;
+    /// Until the pins of the last load are there, the screen is not at rest.
+    TransitionMarker _loading;
     QList<QPointer<HotspotPin>> _pins;
     QPointer<HotspotPopup> _popup;
     QPointer<HotspotPin> _popupPin;
