@@ -20,11 +20,18 @@ DiscountViewBase {
         mainContentWidth: defaultMainContentWidth
         mainContentHeight: defaultMainContentHeight
 
-        Item {
+        // A phone shows the picture as wide as the screen, and scrolls it when it is held sideways.
+        Scroller {
+            id: discountScroller
+            objectName: "discountScroller"
+
             ContentImage {
                 id: discountImage
                 objectName: "discountImage"
-                anchors.fill: parent
+                width: discountScroller.width
+                height: QM.isPhone && naturalSize.width > 0
+                        ? Math.max(discountScroller.height, Math.round(width * naturalSize.height / naturalSize.width))
+                        : discountScroller.height
                 source: root.discountImageSource
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTrId("MORE_INFO_OPTION_DISCOUNT")
