@@ -58,7 +58,7 @@
     <message id="LOADING_TEXT"><source/><translation>Chargement…</translation></message>
     <message id="LOCATION_PREFIX1"><source/><translation>près de</translation></message>
     <message id="LOCATION_PREFIX2"><source/><translation>en</translation></message>
-    <message id="LOCATION_PREFIX3"><source/><translation>région</translation></message>
+    <message id="LOCATION_PREFIX3"><source/><translation>en</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>île de</translation></message>
     <message id="MAP_LEGEND_TITLE"><source/><translation>Légende</translation></message>
     <message id="MAP_LOADING"><source/><translation>Chargement du plan…</translation></message>
