@@ -184,6 +184,13 @@ TEST_P(MapViewTest, APopupPinShowsItsHotspotWithItsTimesAndPrices)
     QStringList times = shownTexts();
     times = times.mid(times.indexOf("Times") + 1, 8);
     EXPECT_EQ(times, QStringList({"Today", "09.00", "-", "11.00", "14.00", "-", "16.00", "Thursday"}));
+    if (onPhone()) {
+        rotate();
+        const auto *window = PopupManager::lastOpenedPopupWindow();
+        EXPECT_EQ(QSizeF(window->property("popupWidth").toReal(), window->property("popupHeight").toReal()),
+                  QSizeF(405, QM::getHeight() - 120));
+        rotate();
+    }
     tap("closeButton");
 
     driver().tap(centreOf(pins()[2]));
