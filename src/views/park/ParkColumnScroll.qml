@@ -11,7 +11,14 @@ ParkColumnScrollBase {
     ScrollAndZoomContainer {
         id: scrollContainer
         objectName: "scrollContainer"
-        anchors { fill: parent; leftMargin: root.padding; rightMargin: root.padding; topMargin: root.padding }
+        // A picture narrower than the column cannot zoom, and stands in the middle.
+        anchors {
+            top: parent.top
+            bottom: parent.bottom
+            horizontalCenter: parent.horizontalCenter
+            topMargin: root.padding
+        }
+        width: Math.min(root.width - 2 * root.padding, page.width * minZoom)
         maxZoom: 1
 
         // The texts zoom with the picture, and read at their usual size while the column is zoomed out.
@@ -21,7 +28,7 @@ ParkColumnScrollBase {
             readonly property real textScale: 1 / scrollContainer.minZoom
 
             width: columnImage.status === ContentImage.Ready ? columnImage.naturalSize.width
-                                                              : scrollContainer.width
+                                                              : root.width - 2 * root.padding
             bottomPadding: ApplicationInterfaceConstants.contentGap10 * textScale
 
             // This week's texts stand above the picture, where they are seen first.
