@@ -18,7 +18,7 @@ public:
         QStringList prices;
     };
 
-    /// Fills the fields in the order that starts the schedule load last, when the type is known.
+    /// Starts loading the schedule at once.
     explicit Hotspot(const SqlRow &row);
 
     int id() const { return _id; }
@@ -39,10 +39,10 @@ private:
     void setContentId(int contentId);
     void addTimes(const QList<SplitTime> &times);
 
-    int _id = -1;
+    int _id;
     QString _title;
     QString _content;
-    QString _contentType = HOTSPOT_CONTENT_TYPE_ACTIVITY;
+    QString _contentType;
     QList<SplitTime> _openinghours;
     QList<AgePrices> _prices;
     RequestId _scheduleRequest = RequestId::None;

@@ -13,13 +13,11 @@ class HotspotPopup;
 class HotspotContainer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString xmlListUrl WRITE setXmlListUrl READ xmlListPath)
 public:
     using QQuickItem::QQuickItem;
 
     /// A path in the park's content.
     void setXmlListUrl(const QString &path);
-    QString xmlListPath() const { return _xmlListPath; }
     /// Replaces the pins by those of the list; a load still under way is started again.
     void loadList();
 
