@@ -2,6 +2,8 @@
 
 #include "demoserver/DemoPackages.h"
 
+#include <QFile>
+
 namespace demo {
 namespace {
 
@@ -26,6 +28,15 @@ void serveAppMessage(ContentServer &server, const DemoSite &site, bool published
     });
 }
 
+/// The films that the build made, by name.
+void serveVideos(ContentServer &server)
+{
+    server.route(R"(/video/getVideo/([\w-]+\.webm))", [](const Request &request) {
+        QFile file(DEMO_VIDEOS + request.captures[0]);
+        return file.open(QIODevice::ReadOnly) ? Reply{file.readAll(), "video/webm"} : Reply::error(404);
+    });
+}
+
 } // namespace
 
 void DemoSite::install(ContentServer &server, const SiteOptions &options)
@@ -35,6 +46,7 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     serveDemoPackages(server, site);
     serveShop(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
+    serveVideos(server);
 }
 
 } // namespace demo

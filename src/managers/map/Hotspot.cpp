@@ -22,7 +22,7 @@ void Hotspot::setContentId(int contentId)
                 return;
             QList<SplitTime> times;
             for (const ActivityData &activity : event.activities) {
-                times << activity.splittedTimeArray;
+                times << activity.splittedTimeArray();
                 const auto group = std::ranges::find(_prices, activity.age, &AgePrices::age);
                 if (group == _prices.end())
                     _prices << AgePrices{activity.age, {activity.price}};
@@ -40,7 +40,7 @@ void Hotspot::setContentId(int contentId)
                         return;
                     QList<SplitTime> times;
                     for (const OpeningHoursData &hours : event.openingHours)
-                        times << hours.splittedTimeArray;
+                        times << hours.splittedTimeArray();
                     addTimes(times);
                 });
         _scheduleRequest = manager.loadOpeningHoursFromDatabaseByLocationId(contentId);
