@@ -53,6 +53,12 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Vorheriger Tipp</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Möchten Sie reservieren?</translation></message>
     <message id="KIDSONLY"><source/><translation>Kinder</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Für die nächsten Tage sind keine Zeiten bekannt.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Zeiten</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>Mehr erfahren</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>Es sind keine Preise bekannt.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Preise</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Heute</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Wählen Sie Ihre Sprache</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -71,6 +77,8 @@
     <message id="LOCATION_PREFIX4"><source/><translation>auf</translation></message>
     <message id="MEALHOPPER"><source/><translation>Essensservice</translation></message>
     <message id="MENU"><source/><translation>Speisekarte</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Legende</translation></message>
+    <message id="MAP_LOADING"><source/><translation>Der Plan wird geladen …</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Mehr</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Rabatte</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Der Park</translation></message>

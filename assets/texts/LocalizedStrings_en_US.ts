@@ -53,6 +53,12 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Previous tip</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Would you like to book?</translation></message>
     <message id="KIDSONLY"><source/><translation>Kids</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>No times are known for the coming days.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Times</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>More information</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>No prices are known.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Prices</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Today</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choose your language</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -71,6 +77,8 @@
     <message id="LOCATION_PREFIX4"><source/><translation>on</translation></message>
     <message id="MEALHOPPER"><source/><translation>Meal service</translation></message>
     <message id="MENU"><source/><translation>Menu</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Legend</translation></message>
+    <message id="MAP_LOADING"><source/><translation>Loading the map…</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>More</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Discounts</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>The park</translation></message>

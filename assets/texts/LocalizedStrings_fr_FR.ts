@@ -53,6 +53,12 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Astuce précédente</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Vous souhaitez réserver ?</translation></message>
     <message id="KIDSONLY"><source/><translation>Enfants</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Aucun horaire n'est prévu pour les prochains jours.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Horaires</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>Plus d'informations</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>Aucun tarif n'est connu.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Tarifs</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Aujourd'hui</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choisissez votre langue</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -71,6 +77,8 @@
     <message id="LOCATION_PREFIX4"><source/><translation>île de</translation></message>
     <message id="MEALHOPPER"><source/><translation>Service repas</translation></message>
     <message id="MENU"><source/><translation>Carte</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Légende</translation></message>
+    <message id="MAP_LOADING"><source/><translation>Chargement du plan…</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Plus</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Réductions</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Le parc</translation></message>

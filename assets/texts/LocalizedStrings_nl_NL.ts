@@ -53,6 +53,12 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Vorige tip</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Wilt u reserveren?</translation></message>
     <message id="KIDSONLY"><source/><translation>Kids</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Er zijn de komende dagen geen tijden bekend.</translation></message>
+    <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Tijden</translation></message>
+    <message id="HOTSPOT_PIN_INFO"><source/><translation>Meer informatie</translation></message>
+    <message id="HOTSPOT_PRICES_NO_INFO"><source/><translation>Er zijn geen prijzen bekend.</translation></message>
+    <message id="HOTSPOT_PRICES_TITLE"><source/><translation>Prijzen</translation></message>
+    <message id="HOTSPOT_TODAY"><source/><translation>Vandaag</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Kies uw taal</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
@@ -71,6 +77,8 @@
     <message id="LOCATION_PREFIX4"><source/><translation>op</translation></message>
     <message id="MEALHOPPER"><source/><translation>Maaltijdservice</translation></message>
     <message id="MENU"><source/><translation>Menukaart</translation></message>
+    <message id="MAP_LEGEND_TITLE"><source/><translation>Legenda</translation></message>
+    <message id="MAP_LOADING"><source/><translation>De plattegrond wordt geladen…</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Meer</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Korting</translation></message>
     <message id="MORE_INFO_OPTION_PARK"><source/><translation>Het park</translation></message>
