@@ -15,6 +15,7 @@ struct Restaurant : ImageHeaderDataObject {
     Q_PROPERTY(int id MEMBER id CONSTANT)
     Q_PROPERTY(QString name MEMBER name CONSTANT)
     Q_PROPERTY(QString content MEMBER content CONSTANT)
+    Q_PROPERTY(QString phoneNumber MEMBER phoneNumber CONSTANT)
 public:
     /// The `extraButton` that means none.
     static constexpr auto NOT_SET = "";

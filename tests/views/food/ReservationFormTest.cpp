@@ -18,7 +18,14 @@
 
 namespace {
 
-const ReservationRestaurant Trattoria{7, "Trattoria", "+31 6 1234"};
+Restaurant trattoria()
+{
+    Restaurant restaurant;
+    restaurant.id = 7;
+    restaurant.name = "Trattoria";
+    restaurant.phoneNumber = "+31 6 1234";
+    return restaurant;
+}
 
 QString secondsAt(QDate day, QTime time)
 {
@@ -55,7 +62,7 @@ protected:
     }
 
     /// As the food section opens it: a window on tablets, a pushed screen on phones.
-    QPointer<QQuickItem> open(const ReservationRestaurant &restaurant = Trattoria)
+    QPointer<QQuickItem> open(const Restaurant &restaurant = trattoria())
     {
         QPointer container = createLayoutItem("ReservationTabsContainer", nullptr,
                                               {{"restaurantData", QVariant::fromValue(restaurant)}});
@@ -242,7 +249,7 @@ TEST_P(ReservationFormTest, OfflineTheFormGivesWayToTheCallTab)
 {
     setNetwork(false);
     QPointer container = createLayoutItem("ReservationTabsContainer", nullptr,
-                                          {{"restaurantData", QVariant::fromValue(Trattoria)}});
+                                          {{"restaurantData", QVariant::fromValue(trattoria())}});
     PopupManager::createPopupWithPhoneSupport({.width = 405, .height = 495},
                                               {container, &QM::getMain().navigator()});
     waitFor("noConnection");
@@ -279,6 +286,51 @@ TEST(ReservationTimesTest, TextsNameTheMomentInUtcAndTheHoursLocally)
     EXPECT_TRUE(
         QRegularExpression(R"(^Fri Mar 5 \d\d:\d5:00 GMT[+-]\d{4} 2027$)").match(activityText).hasMatch())
         << activityText.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using ReservationJourneyTest = ReservationFormSteps;
+
+RUN_ON_PHONE_AND_TABLET(ReservationJourneyTest);
+
+TEST_P(ReservationJourneyTest, ARestaurantsReservationButtonOpensTheFormWithItsHours)
+{
+    startInPark(1);
+    tap("tab2");
+    tap("restaurants");
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+    for (int visit = 0; visit < 2; ++visit) {
+        tap("extraButton");
+        waitFor("customerName");
+        waitUntil([this] { return field("reservationTime")->isEnabled(); });
+        if (visit == 1)
+            break;
+        for (const auto &[name, text] : std::initializer_list<std::pair<const char *, const char *>>{
+                 {"customerName", "Zoë 🌲"},
+                 {"customerPhone", "+31 6 1234"},
+                 {"customerEmail", "zoe@example.com"},
+                 {"customerCottageNumber", "a&b=c"},
+                 {"reservationNumAdults", "2"},
+                 {"reservationNumChildren_0_2", "0"},
+                 {"reservationNumChildren_3_12", "1"},
+                 {"reservationNote", "100%41"}})
+            typeInto(name, text);
+        reach("sendButton");
+        waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+        tap("okButton");
+        waitFor("RestaurantView");
+    }
+    EXPECT_EQ(textOf("customerName"), "Zoë 🌲") << "filled in from the first visit";
+
+    const QList<demo::Request> sent = server.requests("/reservation/reservationRequest");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].fields["customerCottageNumber"], "a&b=c");
+    EXPECT_EQ(sent[0].fields["reservationNote"], "100%41");
+    EXPECT_NE(sent[0].fields["restaurantId"].toInt(), 0);
 }
 
 } // namespace

@@ -5,7 +5,7 @@ import Quillmere
 TabsContainerItem {
     id: root
 
-    property reservationRestaurant restaurantData
+    property restaurant restaurantData
 
     objectName: "reservationCallContent"
     label: qsTrId("FOOD_RESERVATION_FORM_TAB_HEADER1")

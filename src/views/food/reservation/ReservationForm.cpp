@@ -26,10 +26,8 @@ void ReservationForm::componentComplete()
     requestOpeningHours();
 }
 
-void ReservationForm::setRestaurantData(const ReservationRestaurant &restaurant)
+void ReservationForm::setRestaurantData(const Restaurant &restaurant)
 {
-    if (restaurant == _restaurant)
-        return;
     _restaurant = restaurant;
     emit restaurantDataChanged();
     if (isComponentComplete())

@@ -1,30 +1,16 @@
 #pragma once
 
+#include "managers/food/FoodRecords.h"
 #include "managers/food/reservation/ReservationTimes.h"
 #include "platform/Sql.h"
 #include "views/food/reservation/ReservationCustomerForm.h"
-
-/// What the reservation tabs need to know of a restaurant.
-struct ReservationRestaurant {
-    Q_GADGET
-    QML_VALUE_TYPE(reservationRestaurant)
-    Q_PROPERTY(int id MEMBER id)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString phoneNumber MEMBER phoneNumber)
-public:
-    int id = 0;
-    QString name;
-    QString phoneNumber;
-
-    bool operator==(const ReservationRestaurant &) const = default;
-};
 
 /// A table for a day of the coming week, at a time within that day's opening hours.
 class ReservationForm : public ReservationCustomerForm {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReservationFormBase)
-    Q_PROPERTY(ReservationRestaurant restaurantData READ restaurantData WRITE setRestaurantData NOTIFY
-                   restaurantDataChanged)
+    Q_PROPERTY(
+        Restaurant restaurantData READ restaurantData WRITE setRestaurantData NOTIFY restaurantDataChanged)
     Q_PROPERTY(QString reservationNumAdults MEMBER _numAdults NOTIFY detailsChanged)
     Q_PROPERTY(QString reservationNumChildren_0_2 MEMBER _numChildren_0_2 NOTIFY detailsChanged)
     Q_PROPERTY(QString reservationNumChildren_3_12 MEMBER _numChildren_3_12 NOTIFY detailsChanged)
@@ -40,8 +26,8 @@ public:
 
     explicit ReservationForm(QQuickItem *parent = nullptr);
 
-    ReservationRestaurant restaurantData() const { return _restaurant; }
-    void setRestaurantData(const ReservationRestaurant &restaurant);
+    Restaurant restaurantData() const { return _restaurant; }
+    void setRestaurantData(const Restaurant &restaurant);
 
     /// Decided once, when the form is built.
     bool offline() const { return _offline; }
@@ -71,7 +57,7 @@ private:
     void requestOpeningHours();
     void openingHoursHandler(const OpeningHoursEvent &event);
 
-    ReservationRestaurant _restaurant;
+    Restaurant _restaurant;
     QString _numAdults;
     QString _numChildren_0_2;
     QString _numChildren_3_12;

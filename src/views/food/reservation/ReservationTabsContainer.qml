@@ -5,7 +5,7 @@ import Quillmere
 TabsContainer {
     id: root
 
-    property reservationRestaurant restaurantData
+    property restaurant restaurantData
 
     objectName: "reservationTabsContainer"
 
