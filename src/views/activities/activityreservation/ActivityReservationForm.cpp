@@ -11,14 +11,10 @@ ActivityReservationForm::ActivityReservationForm(QQuickItem *parent) : Reservati
     setHidesNoteForReplies(true);
 }
 
-void ActivityReservationForm::componentComplete()
+void ActivityReservationForm::prefill(const ReservationStorageData &stored)
 {
-    ReservationCustomerForm::componentComplete();
-    if (const std::optional<ReservationStorageData> stored =
-            ReservationManager::getInstance().getStoredCustomerDetails()) {
-        _note = stored->activityNote;
-        emit detailsChanged();
-    }
+    ReservationCustomerForm::prefill(stored);
+    _note = stored.activityNote;
 }
 
 QString ActivityReservationForm::when() const

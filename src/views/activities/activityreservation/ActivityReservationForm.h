@@ -26,7 +26,7 @@ signals:
     void activityDataChanged();
 
 protected:
-    void componentComplete() override;
+    void prefill(const ReservationStorageData &stored) override;
     bool submit(const ReservationCustomer &customer) override;
 
 private:

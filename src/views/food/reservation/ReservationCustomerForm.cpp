@@ -47,12 +47,17 @@ void ReservationCustomerForm::componentComplete()
             &ReservationCustomerForm::reservationStatusHandler);
 
     if (const std::optional<ReservationStorageData> stored = manager.getStoredCustomerDetails()) {
-        _customerName = stored->customerName;
-        _customerPhone = stored->customerPhone;
-        _customerEmail = stored->customerEmail;
-        _customerCottageNumber = stored->customerCottageNumberForActivePark();
+        prefill(*stored);
         emit detailsChanged();
     }
+}
+
+void ReservationCustomerForm::prefill(const ReservationStorageData &stored)
+{
+    _customerName = stored.customerName;
+    _customerPhone = stored.customerPhone;
+    _customerEmail = stored.customerEmail;
+    _customerCottageNumber = stored.customerCottageNumberForActivePark();
 }
 
 void ReservationCustomerForm::send()

@@ -43,6 +43,8 @@ signals:
 protected:
     void componentComplete() override;
 
+    /// Fills in what the guest gave last time.
+    virtual void prefill(const ReservationStorageData &stored);
     /// Opens an alert and answers false when the request cannot go.
     virtual bool submit(const ReservationCustomer &customer) = 0;
     /// Also hides the note while the outcome's alert is open.
