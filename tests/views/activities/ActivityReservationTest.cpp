@@ -59,11 +59,11 @@ TEST_P(ActivityReservationTest, TheInfoTabShowsThePageUntilTheFormIsChosen)
     QPointer container = open();
     EXPECT_TRUE(info(container).pageShown());
     waitFor("activityReservationPage");
-    const QPointer page = waitFor("activityReservationPage").item;
     EXPECT_TRUE(sees("Call reception: +31 55 123"));
     if (onPhone()) {
         EXPECT_FALSE(CustomCalloutButton::callOutButtonsEnabled()) << "the page lies above the menus";
     }
+    const QPointer page = waitFor("activityReservationPage").item;
 
     tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER2"));
     EXPECT_FALSE(sees("activityReservationPage"));
@@ -131,6 +131,14 @@ TEST_P(EmailReservationTest, OnlyTheParksOfTheBuildOfferTheFormForAnActivity)
         EXPECT_EQ(ParkData(park, {}).hasEmailReservation(), park == 2);
     }
     EXPECT_TRUE(sees("Call reception: +31 20 555 0200"));
+    if (onPhone()) {
+        tap("tab3");
+        EXPECT_FALSE(itemNamed<QQuickItem>("activityReservationPage"))
+            << "another section shows no page of this one";
+        EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled());
+        tap("tab4");
+        waitFor("activityReservationPage");
+    }
     tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER2"));
     EXPECT_TRUE(sees("Archery"));
 }

@@ -52,6 +52,14 @@ void ActivityReservationDetailsPopupContent::unloadContent()
     emit pageChanged();
 }
 
+void ActivityReservationDetailsPopupContent::followContainer(bool shown)
+{
+    if (shown)
+        loadContent();
+    else
+        unloadContent();
+}
+
 void ActivityReservationDetailsPopupContent::onShow()
 {
     _pageShown = true;

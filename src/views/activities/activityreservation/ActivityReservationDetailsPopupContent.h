@@ -32,6 +32,8 @@ public:
     /// Nothing while the page exists or the tab is not on the stage.
     Q_INVOKABLE void loadContent();
     void unloadContent();
+    /// The page goes while the guest is in another section, and comes back with them.
+    Q_INVOKABLE void followContainer(bool shown);
 
     ActivityData activityData() const { return _activity; }
     void setActivityData(const ActivityData &activity)

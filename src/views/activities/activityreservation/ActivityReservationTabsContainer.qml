@@ -11,6 +11,8 @@ TabsContainer {
     function loadContent() { info.loadContent() }
 
     objectName: "activityReservationTabsContainer"
+    // Changing tabs keeps the container shown; leaving the section does not.
+    onVisibleChanged: info.followContainer(visible)
 
     tabs: [
         ActivityReservationDetailsPopupContent { id: info; activityData: root.activityData },
