@@ -40,14 +40,14 @@ FormFields customerFields(const ReservationCustomer &customer)
             {"customerLanguage", LanguageManager::getInstance().currentLocaleToLanguageForFeed()}};
 }
 
-} // namespace
-
-bool ReservationManager::isValidEmail(const QString &address)
+bool isValidEmail(const QString &address)
 {
     // One "@" between a local part and a domain with a dot, and no blanks: what a mail server could route.
     static const QRegularExpression pattern(R"(^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$)");
     return pattern.match(address).hasMatch();
 }
+
+} // namespace
 
 bool ReservationManager::submitReservation(const TableReservation &reservation)
 {

@@ -20,8 +20,6 @@ public:
     /// Nothing when none was stored or the file cannot be read.
     std::optional<ReservationStorageData> getStoredCustomerDetails();
 
-    static bool isValidEmail(const QString &address);
-
 signals:
     /// Once for every request that was sent, whichever form sent it.
     void reservationStatus(const ReservationEvent &event);

@@ -7,8 +7,11 @@ Item {
     id: root
 
     property string html
+    property bool loaded: false
 
     objectName: "activityReservationPage"
+    // In view once the page has loaded.
+    visible: loaded
     onHtmlChanged: view.loadHtml(html)
 
     WebView {
@@ -19,5 +22,6 @@ Item {
         height: root.height / scale
         scale: ScreenUtils.scaleFactor
         transformOrigin: Item.TopLeft
+        onLoadingChanged: request => root.loaded = request.status === WebView.LoadSucceededStatus
     }
 }
