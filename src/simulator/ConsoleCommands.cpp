@@ -21,7 +21,7 @@ struct Call {
 
     QStringList words(int count) const
     {
-        const QStringList found = argument.split(' ', Qt::SkipEmptyParts);
+        QStringList found = argument.split(' ', Qt::SkipEmptyParts);
         if (found.size() != count)
             throw BadArguments();
         return found;

@@ -158,7 +158,7 @@ void SimulatedDevice::applyOrientation()
     const auto lock = _activityLock ? _activityLock : _appLock;
     const bool sideways = lock ? lock == Qt::LandscapeOrientation : _heldSideways;
 
-    QSize size = model().size * Density::forDpi(dpi()).scaleFactor;
+    QSize size = model().size * Density::forDpi(_options.dpi).scaleFactor;
     if (sideways != (size.width() > size.height()))
         size.transpose();
 
