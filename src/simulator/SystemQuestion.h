@@ -1,0 +1,23 @@
+#pragma once
+
+#include "simulator/SystemOverlay.h"
+
+/// A dialog of the simulated system that asks the guest to go on or not. Back counts as not.
+class SystemQuestion : public SystemOverlay {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SystemQuestionBase)
+    Q_PROPERTY(QString message MEMBER _message CONSTANT)
+    Q_PROPERTY(QString acceptText MEMBER _acceptText CONSTANT)
+public:
+    using SystemOverlay::SystemOverlay;
+
+    Q_INVOKABLE void answer(bool accepted);
+    void goBack() override { answer(false); }
+
+signals:
+    void answered(bool accepted);
+
+private:
+    QString _message;
+    QString _acceptText;
+};
