@@ -84,7 +84,9 @@ std::unique_ptr<SocialNetwork> SimulatedDevice::createSocialNetwork()
 void SimulatedDevice::playSound(const QString &name)
 {
     _playedSounds << name;
-    createLayoutItem("SystemSound", _systemLayer, {{"sound", name}});
+    // Without a display there is no one to hear it, and often no audio device either.
+    if (hasDisplay())
+        createLayoutItem("SystemSound", _systemLayer, {{"sound", name}});
 }
 
 void SimulatedDevice::pressKey(int key, const QString &text)

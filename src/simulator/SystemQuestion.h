@@ -6,8 +6,8 @@
 class SystemQuestion : public SystemOverlay {
     Q_OBJECT
     QML_NAMED_ELEMENT(SystemQuestionBase)
-    Q_PROPERTY(QString message MEMBER _message CONSTANT)
-    Q_PROPERTY(QString acceptText MEMBER _acceptText CONSTANT)
+    Q_PROPERTY(QString message MEMBER _message NOTIFY textsChanged)
+    Q_PROPERTY(QString acceptText MEMBER _acceptText NOTIFY textsChanged)
 public:
     using SystemOverlay::SystemOverlay;
 
@@ -16,6 +16,7 @@ public:
 
 signals:
     void answered(bool accepted);
+    void textsChanged();
 
 private:
     QString _message;

@@ -32,6 +32,9 @@ void SimulatedPositionSource::report()
         return;
     }
     _error = NoError;
+    // Until it has a fix, a source reports nothing.
+    if (!_report->coordinate.isValid())
+        return;
     _last = QGeoPositionInfo(_report->coordinate, Clock::current().now());
     _last.setAttribute(QGeoPositionInfo::HorizontalAccuracy, _report->accuracy);
     _last.setAttribute(QGeoPositionInfo::VerticalAccuracy, _report->accuracy);

@@ -4,7 +4,8 @@
 
 #include <QGeoPositionInfoSource>
 
-/// What the simulated device's position source reports: a place, or that the guest denied access.
+/// What the simulated device's position source reports: a place, nothing while it has no fix, or that the
+/// guest denied access.
 struct PositionReport {
     bool denied = false;
     QGeoCoordinate coordinate;

@@ -31,7 +31,7 @@ NewsViewBase {
             anchors.top: contentLabel.bottom
             x: NewsLayout.NewsItemPadding
             width: parent.width - 2 * x
-            height: visible ? implicitHeight + Theme.dp(10) : 0
+            bottomPadding: Theme.dp(10)
             visible: root.loadingText !== ""
             color: Theme.mutedText
             text: root.loadingText
@@ -40,7 +40,7 @@ NewsViewBase {
         QMList {
             id: newslistgroup
             objectName: "newslistgroup"
-            anchors { top: loadingText.bottom; bottom: parent.bottom }
+            anchors { top: loadingText.visible ? loadingText.bottom : contentLabel.bottom; bottom: parent.bottom }
             width: parent.width
             model: root.news
 
