@@ -34,8 +34,10 @@ QString cleanTag(const QRegularExpressionMatch &tag)
         QString value = found.captured(2);
         if (value.startsWith('"') || value.startsWith('\''))
             value = value.sliced(1, value.size() - 2);
+        // The dialect decodes no entities in attributes, so what could end the value goes instead.
+        static const QRegularExpression unsafe(R"(["<>])");
         if (allowed->second.contains(key))
-            kept += QString(" %1=\"%2\"").arg(key, value.toHtmlEscaped());
+            kept += QString(" %1=\"%2\"").arg(key, value.remove(unsafe));
     }
     return kept + '>';
 }

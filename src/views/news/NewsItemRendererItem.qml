@@ -80,7 +80,7 @@ Item {
         objectName: "messageContainer"
         x: root.padding
         anchors { top: newsTop.bottom; topMargin: Theme.dp(4); bottom: parent.bottom; bottomMargin: Theme.dp(8) }
-        width: (root.showsAction ? actionbuttongroup.x : parent.width - root.padding) - x
+        width: (root.showsAction ? actionbuttongroup.x : parent.width) - root.padding - x
 
         QMLabel {
             id: title
@@ -131,10 +131,18 @@ Item {
             color: Theme.tabBorder
         }
 
+        Rectangle {
+            anchors { centerIn: actionbutton; horizontalCenterOffset: -Theme.dp(1) }
+            width: Theme.dp(28)
+            height: width
+            radius: width / 2
+            color: Theme.lightGreen
+        }
+
         Image {
             id: actionbutton
             objectName: "actionbutton"
-            anchors.centerIn: parent
+            anchors { centerIn: parent; verticalCenterOffset: -Theme.dp(4) }
             source: NewsItemRendererItemGraphics.buttonIcon
         }
     }
