@@ -19,6 +19,9 @@ Rectangle {
         NewImageHeader {
             id: imageHeader
             objectName: "imageHeader"
+            // No higher than about half the message, so that the text begins on the first screen.
+            x: Math.round((parent.width - width) / 2)
+            width: heightForWidth > 0 ? Math.min(parent.width, root.height * 0.55 / heightForWidth) : parent.width
             images: root.item.imagesList
         }
 
