@@ -1,4 +1,5 @@
 #include "core/QM.h"
+#include "core/QMConstants.h"
 #include "managers/gps/GPSManager.h"
 #include "managers/news/NewsFeedManager.h"
 #include "managers/popupmanager/PopupManager.h"
@@ -152,6 +153,15 @@ TEST_P(NewsViewTest, OfflineEmptyAndFailedFeedsSayWhy)
     openTab(MainTabs::TABBARINDEX_HOME);
     openTab(MainTabs::TABBARINDEX_NEWS);
     EXPECT_TRUE(sees("Loading failed. Please try again later."));
+}
+
+TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNew)
+{
+    openNews();
+    serveFeed("<i><id>1</id><type>park</type><action>nothing</action><title>Fresh news</title></i>");
+    clock.advance(QMConstants::UpdateTimeNewsInMiliseconds);
+    waitFor("Fresh news");
+    EXPECT_FALSE(sees("newsCard1"));
 }
 
 TEST_P(NewsViewTest, ALinkInACardOpensInTheViewerOnce)

@@ -76,6 +76,9 @@ void NewsView::loadNews()
             });
         return;
     }
+    // Cards already shown stay while the feed is fetched again.
+    if (_news.rowCount() == 0)
+        showLoadingText("LOADING_TEXT");
     if (!_loaded) {
         _loaded = connect(&feed, &NewsFeedManager::newsLoaded, this, &NewsView::renderNewsItemList);
         _failed =
