@@ -17,7 +17,6 @@ public:
     static bool isSupported();
     /// Only where the extension works; once.
     void create();
-    bool created() const { return _extension != nullptr; }
     /// Once in a run, after `create`.
     void initFacebook(QObject *context, const Listener &listener);
     void authenticate();

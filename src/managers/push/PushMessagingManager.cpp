@@ -163,7 +163,6 @@ void PushMessagingManager::processPushMessageData(const QVariant &data)
     logger.debug("data: {0}", text);
     const QStringList fields = text.split('_');
     if (Text::toNumber(fields[0]) != -1) {
-        _lastPayload = fields;
         if (fields.size() >= 3) {
             _storedItemIndex =
                 fields[2].trimmed().isEmpty() ? 0 : Text::toNumber(fields[2]).value_or(qQNaN());

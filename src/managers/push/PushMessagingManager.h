@@ -25,7 +25,6 @@ public:
     /// The news message of the last notification that named one; -1 before that.
     double storedItemIndex() const { return _storedItemIndex; }
     void setAppOnForeground(bool onForeground) { _appOnForeground = onForeground; }
-    QString token() const { return _token; }
 
 private:
     friend Singleton;
@@ -45,7 +44,6 @@ private:
     bool _showAlertOnConnectionError = false;
     bool _appOnForeground = true;
     double _storedItemIndex = -1;
-    QStringList _lastPayload;
     bool _subscribed = false;
     QMetaObject::Connection _waitingForNetwork;
     /// The context of the requests whose outcomes are reported; a registration is only wanted while it is.

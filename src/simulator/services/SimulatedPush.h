@@ -12,6 +12,7 @@ public:
 
     void subscribeRemoteNotifier() override { issueToken(); }
     void registerWithProject(const QString &) override { issueToken(); }
+    /// The desktop keeps the window awake by itself.
     void keepAwake() override {}
     void playNotificationSound() override;
 
