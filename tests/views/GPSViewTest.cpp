@@ -41,7 +41,7 @@ TEST_P(GPSViewTest, APressChangesTheOptionAndThePanelShowsTheOutcome)
         << "a press on the stored option asks for nothing, but a failure would now be shown";
 
     tap("usecurrentlocation");
-    EXPECT_TRUE(sees("You receive messages from: Heidemeer"));
+    waitFor("You receive messages from: Heidemeer");
     closePanel();
     openPanel();
     EXPECT_TRUE(sees("You receive messages from: Heidemeer")) << "the panel keeps what it showed";

@@ -91,7 +91,7 @@ TEST_P(NewsViewTest, AStoredMessageOpensAtTheNextVisitOrIsReportedMissing)
     setNetwork(true);
     NewsFeedManager::getInstance().setStoredItemIndex(86);
     openTab(MainTabs::TABBARINDEX_NEWS);
-    EXPECT_TRUE(sees("Welcome to Heidemeer"));
+    waitFor("Welcome to Heidemeer");
     EXPECT_TRUE(sees("newsContent"));
     EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), -1);
     if (onPhone())
@@ -100,7 +100,7 @@ TEST_P(NewsViewTest, AStoredMessageOpensAtTheNextVisitOrIsReportedMissing)
     openTab(MainTabs::TABBARINDEX_HOME);
     NewsFeedManager::getInstance().setStoredItemIndex(999);
     openTab(MainTabs::TABBARINDEX_NEWS);
-    EXPECT_TRUE(sees("This message is no longer available."));
+    waitFor("This message is no longer available.");
     tap("okButton");
     EXPECT_TRUE(sees("newsCard0"));
     EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), -1);
@@ -131,7 +131,8 @@ TEST_P(NewsViewTest, EachVisitFetchesUnlessAPushedMessageIsAtHandForThisParkAndL
     tap("park2");
     waitFor("ParkHomeView");
     openTab(MainTabs::TABBARINDEX_NEWS);
-    EXPECT_TRUE(sees("Welcome to De Vossenkamp")) << "the former park's list is not at hand";
+    // The former park's list is not at hand.
+    waitFor("Welcome to De Vossenkamp");
     EXPECT_EQ(fetches(), 3);
 }
 
@@ -142,17 +143,17 @@ TEST_P(NewsViewTest, OfflineEmptyAndFailedFeedsSayWhy)
     openTab(MainTabs::TABBARINDEX_NEWS);
     EXPECT_TRUE(sees("There is no internet connection. The news appears as soon as you are back online."));
     setNetwork(true);
-    EXPECT_TRUE(sees("newsCard0"));
+    waitFor("newsCard0");
 
     serveFeed("");
     openTab(MainTabs::TABBARINDEX_HOME);
     openTab(MainTabs::TABBARINDEX_NEWS);
-    EXPECT_TRUE(sees("There is no news at the moment."));
+    waitFor("There is no news at the moment.");
 
     server.route("/newsfeed/getXML/.*", demo::Reply{"<news><i>"});
     openTab(MainTabs::TABBARINDEX_HOME);
     openTab(MainTabs::TABBARINDEX_NEWS);
-    EXPECT_TRUE(sees("Loading failed. Please try again later."));
+    waitFor("Loading failed. Please try again later.");
 }
 
 TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNew)

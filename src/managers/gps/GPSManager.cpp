@@ -238,9 +238,11 @@ void GPSManager::turnOff()
     _fixCount = 0;
     _listening = false;
     disconnect(_geolocation.get(), nullptr, this, nullptr);
-    // Dropped after the handler that may be running has returned.
     _geolocation->stopUpdates();
-    _geolocation.release()->deleteLater();
+    // This may run inside one of the source's own signals, so it goes once they have all returned.
+    _retiredSources.push_back(std::move(_geolocation));
+    QMetaObject::invokeMethod(
+        this, [this] { _retiredSources.clear(); }, Qt::QueuedConnection);
 }
 
 void GPSManager::handleLocationRequest(const QGeoPositionInfo &fix)

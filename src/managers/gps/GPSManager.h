@@ -102,6 +102,7 @@ private:
     void failWith(const QString &text);
 
     std::unique_ptr<QGeoPositionInfoSource> _geolocation;
+    std::vector<std::unique_ptr<QGeoPositionInfoSource>> _retiredSources;
     bool _listening = false;
     std::optional<QList<LocatedPark>> _parks;
     int _parkId = -1;
