@@ -2,6 +2,8 @@
 
 #include "demoserver/DemoPackages.h"
 
+#include <QFile>
+
 namespace demo {
 namespace {
 
@@ -14,6 +16,13 @@ void serveShop(ContentServer &server, const DemoSite &site)
     // Web pages borrow the pictures of the content package.
     server.route("/pictures/(.+)", [site](const Request &request) {
         return site.sourcesFor(0, {}).reply("package/" + request.captures[0]);
+    });
+}
+
+void serveMenus(ContentServer &server, const DemoSite &site)
+{
+    server.route("/menus/(.+)", [site](const Request &request) {
+        return site.sourcesFor(0, {}).reply("site/menus/" + request.captures[0]);
     });
 }
 
@@ -48,6 +57,15 @@ void servePushMessaging(ContentServer &server)
     }
 }
 
+/// The films that the build made, by name.
+void serveVideos(ContentServer &server)
+{
+    server.route(R"(/video/getVideo/([\w-]+\.webm))", [](const Request &request) {
+        QFile file(DEMO_VIDEOS + request.captures[0]);
+        return file.open(QIODevice::ReadOnly) ? Reply{file.readAll(), "video/webm"} : Reply::error(404);
+    });
+}
+
 } // namespace
 
 void DemoSite::install(ContentServer &server, const SiteOptions &options)
@@ -56,9 +74,11 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     server.route("/", Reply{"Quillmere demo content server"});
     serveDemoPackages(server, site);
     serveShop(server, site);
+    serveMenus(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
     serveNews(server, site);
     servePushMessaging(server);
+    serveVideos(server);
 }
 
 } // namespace demo
