@@ -16,7 +16,7 @@ TEST(NewsFeedTest, ReadsEveryChildOfTheRootInOrder)
         <first><id>7</id><dbid>70</dbid><type>push</type><action>open</action><title> Pool </title>
             <open_message>8</open_message><goto_page>4</goto_page><date>today</date><time>10.15</time>
             <short_content><![CDATA[<b>bold</b>]]></short_content><content>All of it</content></first>
-        <other><id>8.9</id><short_content><p>raw</p><i>markup</i></short_content></other>
+        <other><id>8.9</id><short_content> <p>raw <i>markup</i> &amp; more</p> </short_content></other>
     </news>)");
     ASSERT_TRUE(items);
     ASSERT_EQ(items->size(), 2);
@@ -39,7 +39,7 @@ TEST(NewsFeedTest, ReadsEveryChildOfTheRootInOrder)
     EXPECT_EQ(second.gotoPage, 0) << "a missing page is the park home, not the default";
     EXPECT_EQ(second.openMessage, 0);
     EXPECT_EQ(second.type, "");
-    EXPECT_EQ(second.short_content, "<p>raw</p><i>markup</i>");
+    EXPECT_EQ(second.short_content, "<p>raw <i>markup</i> &amp; more</p>");
     EXPECT_EQ(second.image, "");
     EXPECT_EQ(second.imagesList(), QStringList{""});
 }

@@ -4,65 +4,86 @@
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
 
-#include <QXmlStreamWriter>
+#include <QXmlStreamReader>
 
 #include <cmath>
 
 namespace {
 
-void writeElement(QXmlStreamWriter &writer, const XmlElement &element)
+/// For each item, by field name: the markup inside a field that holds elements, as the feed wrote it.
+using InnerMarkup = std::vector<QHash<QString, QString>>;
+
+/// Reads a document that `XmlElement::parse` has accepted, so it is well-formed and of sane depth.
+InnerMarkup innerMarkupOf(const QString &document)
 {
-    writer.writeStartElement(element.name);
-    writer.writeAttributes(element.attributes);
-    writer.writeCharacters(element.text);
-    for (const XmlElement &child : element.children)
-        writeElement(writer, child);
-    writer.writeEndElement();
+    constexpr int ItemDepth = 2;
+    constexpr int FieldDepth = 3;
+    InnerMarkup found;
+    QXmlStreamReader reader(document);
+    int depth = 0;
+    QString field;
+    qsizetype start = 0;
+    bool holdsElements = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            if (++depth == ItemDepth)
+                found.emplace_back();
+            else if (depth == FieldDepth)
+                std::tie(field, start, holdsElements) =
+                    std::tuple(reader.name().toString(), reader.characterOffset(), false);
+            else if (depth > FieldDepth)
+                holdsElements = true;
+        } else if (reader.isEndElement()) {
+            if (depth-- == FieldDepth && holdsElements && !found.back().contains(field)) {
+                const qsizetype end = reader.characterOffset() - reader.qualifiedName().size() - 3;
+                found.back().insert(field, document.mid(start, end - start).trimmed());
+            }
+        }
+    }
+    return found;
 }
 
-/// An element that holds elements stands for its own markup, so that unescaped HTML still shows.
-QString textOf(const XmlElement *element)
-{
-    if (!element)
-        return {};
-    if (element->children.empty())
-        return element->text;
-    QString markup;
-    QXmlStreamWriter writer(&markup);
-    for (const XmlElement &child : element->children)
-        writeElement(writer, child);
-    return element->text + markup;
-}
+struct ItemReader {
+    const XmlElement &element;
+    const QHash<QString, QString> &markup;
 
-int wholeNumberOf(const XmlElement *element)
-{
-    return Text::toInt(textOf(element)).value_or(0);
-}
+    /// A field that holds elements stands for its own markup, so that unescaped HTML still shows.
+    QString text(const char *name) const
+    {
+        const XmlElement *field = element.child(name);
+        if (!field)
+            return {};
+        return field->children.empty() ? field->text : markup.value(name);
+    }
 
-double numberOf(const XmlElement *element)
-{
-    const QString text = textOf(element);
-    return text.isEmpty() ? 0 : Text::toNumber(text).value_or(std::nan(""));
-}
+    int wholeNumber(const char *name) const { return Text::toInt(text(name)).value_or(0); }
 
-NewsItem itemFrom(const XmlElement &element)
-{
-    NewsItem item{.title = textOf(element.child("title")),
-                  .id = wholeNumberOf(element.child("id")),
-                  .dbid = wholeNumberOf(element.child("dbid")),
-                  .type = textOf(element.child("type")),
-                  .action = textOf(element.child("action")),
-                  .short_content = textOf(element.child("short_content")),
-                  .content = textOf(element.child("content")),
-                  .gotoPage = numberOf(element.child("goto_page")),
-                  .openMessage = numberOf(element.child("open_message")),
-                  .time = textOf(element.child("time")),
-                  .date = textOf(element.child("date"))};
-    // The server expects the line feeds of the encoding in the address, as they are.
-    if (const XmlElement *image = element.child("image"))
-        item.image = QMConstants::QMNewsImageURL() + Text::toBase64Lines(textOf(image));
-    return item;
-}
+    double number(const char *name) const
+    {
+        const QString value = text(name);
+        return value.isEmpty() ? 0 : Text::toNumber(value).value_or(std::nan(""));
+    }
+
+    NewsItem item() const
+    {
+        NewsItem item{.title = text("title"),
+                      .id = wholeNumber("id"),
+                      .dbid = wholeNumber("dbid"),
+                      .type = text("type"),
+                      .action = text("action"),
+                      .short_content = text("short_content"),
+                      .content = text("content"),
+                      .gotoPage = number("goto_page"),
+                      .openMessage = number("open_message"),
+                      .time = text("time"),
+                      .date = text("date")};
+        // The server expects the line feeds of the encoding in the address, as they are.
+        if (element.child("image"))
+            item.image = QMConstants::QMNewsImageURL() + Text::toBase64Lines(text("image"));
+        return item;
+    }
+};
 
 } // namespace
 
@@ -73,8 +94,11 @@ std::optional<QList<NewsItem>> NewsFeed::parse(const QByteArray &document)
     const std::optional<XmlElement> root = XmlElement::parse(document);
     if (!root)
         return std::nullopt;
+
+    // The same text that the element parser read, so that the offsets agree.
+    const InnerMarkup markup = innerMarkupOf(QString::fromUtf8(document.trimmed()));
     QList<NewsItem> items;
-    for (const XmlElement &element : root->children)
-        items << itemFrom(element);
+    for (std::size_t index = 0; index < root->children.size() && index < markup.size(); ++index)
+        items << ItemReader{root->children[index], markup[index]}.item();
     return items;
 }
