@@ -48,3 +48,16 @@ QString Text::toBase64(const QString &text)
                            [](QChar letter) { return static_cast<char>(letter.cell()); });
     return QString::fromLatin1(bytes.toBase64());
 }
+
+QString Text::toBase64Lines(const QString &text)
+{
+    constexpr qsizetype LineLength = 76;
+    const QString encoded = toBase64(text);
+    QString lines;
+    for (qsizetype start = 0; start < encoded.size(); start += LineLength) {
+        lines += QStringView(encoded).sliced(start, std::min(LineLength, encoded.size() - start));
+        if (start + LineLength <= encoded.size())
+            lines += '\n';
+    }
+    return lines;
+}
