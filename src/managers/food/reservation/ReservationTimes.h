@@ -5,7 +5,8 @@
 /// The rules of a table's time: within the opening hours, up to half an hour before closing.
 namespace ReservationTimes {
 
-inline constexpr qint64 ReservationSecondsIntoTheFuture = 7 * 24 * 3600;
+inline constexpr qint64 SecondsPerDay = 86'400;
+inline constexpr qint64 ReservationSecondsIntoTheFuture = 7 * SecondsPerDay;
 inline constexpr qint64 ReservationSecondsClosedBeforeEndTime = 1800;
 
 /// The last moment of a range at which a table can still be had.

@@ -14,7 +14,7 @@ using namespace ReservationTimes;
 ReservationForm::ReservationForm(QQuickItem *parent)
     : ReservationCustomerForm(parent), _offline(!ConnectivityManager::getInstance().hasInternetAccess()),
       _minReservationDate(Clock::current().now()),
-      _maxReservationDate(_minReservationDate.addDays(ReservationSecondsIntoTheFuture / (24 * 3600)))
+      _maxReservationDate(_minReservationDate.addDays(ReservationSecondsIntoTheFuture / SecondsPerDay))
 {
 }
 
