@@ -47,6 +47,7 @@
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>[PHONENUMBER] anrufen</translation></message>
     <message id="FOOD_RESERVATION_CALL_INTRO"><source/><translation>Lieber persönlich reservieren? Rufen Sie uns an, wir helfen Ihnen gern.</translation></message>
     <message id="FOOD_RESERVATION_DAY_FORMAT"><source/><translation>ddd, d. MMMM</translation></message>
+    <message id="FOOD_RESERVATION_EARLIER"><source/><translation>Früher</translation></message>
     <message id="FOOD_RESERVATION_FORM_ADULTS"><source/><translation>Erwachsene</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_0_2"><source/><translation>Kinder 0–2</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_3_12"><source/><translation>Kinder 3–12</translation></message>
@@ -69,6 +70,7 @@
     <message id="FOOD_RESERVATION_FORM_TAB_HEADER2"><source/><translation>Reservieren</translation></message>
     <message id="FOOD_RESERVATION_FORM_TIME"><source/><translation>Uhrzeit</translation></message>
     <message id="FOOD_RESERVATION_FORM_TITLE"><source/><translation>Reservierung</translation></message>
+    <message id="FOOD_RESERVATION_LATER"><source/><translation>Später</translation></message>
     <message id="FOOD_RESERVATION_LONG_DAY_FORMAT"><source/><translation>dddd, d. MMMM</translation></message>
     <message id="FOOD_RESERVATION_OTHER_TIME"><source/><translation>Bitte wählen Sie eine Uhrzeit innerhalb der Reservierungszeiten:&#10;[OPENINGHOURS]</translation></message>
     <message id="FOOD_SECTION_DELIVERY"><source/><translation>Lieferservice</translation></message>

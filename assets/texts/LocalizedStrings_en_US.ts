@@ -47,6 +47,7 @@
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Call [PHONENUMBER]</translation></message>
     <message id="FOOD_RESERVATION_CALL_INTRO"><source/><translation>Rather book in person? Give us a call, we are happy to help.</translation></message>
     <message id="FOOD_RESERVATION_DAY_FORMAT"><source/><translation>ddd d MMMM</translation></message>
+    <message id="FOOD_RESERVATION_EARLIER"><source/><translation>Earlier</translation></message>
     <message id="FOOD_RESERVATION_FORM_ADULTS"><source/><translation>Adults</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_0_2"><source/><translation>Children 0–2</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_3_12"><source/><translation>Children 3–12</translation></message>
@@ -69,6 +70,7 @@
     <message id="FOOD_RESERVATION_FORM_TAB_HEADER2"><source/><translation>Reserve</translation></message>
     <message id="FOOD_RESERVATION_FORM_TIME"><source/><translation>Time</translation></message>
     <message id="FOOD_RESERVATION_FORM_TITLE"><source/><translation>Reservation</translation></message>
+    <message id="FOOD_RESERVATION_LATER"><source/><translation>Later</translation></message>
     <message id="FOOD_RESERVATION_LONG_DAY_FORMAT"><source/><translation>dddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_OTHER_TIME"><source/><translation>Please choose a time within the reservation hours:&#10;[OPENINGHOURS]</translation></message>
     <message id="FOOD_SECTION_DELIVERY"><source/><translation>Delivery</translation></message>

@@ -47,6 +47,7 @@
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Appeler le [PHONENUMBER]</translation></message>
     <message id="FOOD_RESERVATION_CALL_INTRO"><source/><translation>Vous préférez réserver de vive voix ? Appelez-nous, nous vous aiderons volontiers.</translation></message>
     <message id="FOOD_RESERVATION_DAY_FORMAT"><source/><translation>ddd d MMMM</translation></message>
+    <message id="FOOD_RESERVATION_EARLIER"><source/><translation>Plus tôt</translation></message>
     <message id="FOOD_RESERVATION_FORM_ADULTS"><source/><translation>Adultes</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_0_2"><source/><translation>Enfants 0–2</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_3_12"><source/><translation>Enfants 3–12</translation></message>
@@ -69,6 +70,7 @@
     <message id="FOOD_RESERVATION_FORM_TAB_HEADER2"><source/><translation>Réserver</translation></message>
     <message id="FOOD_RESERVATION_FORM_TIME"><source/><translation>Heure</translation></message>
     <message id="FOOD_RESERVATION_FORM_TITLE"><source/><translation>Réservation</translation></message>
+    <message id="FOOD_RESERVATION_LATER"><source/><translation>Plus tard</translation></message>
     <message id="FOOD_RESERVATION_LONG_DAY_FORMAT"><source/><translation>dddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_OTHER_TIME"><source/><translation>Veuillez choisir une heure pendant les heures de réservation :&#10;[OPENINGHOURS]</translation></message>
     <message id="FOOD_SECTION_DELIVERY"><source/><translation>Livraison</translation></message>

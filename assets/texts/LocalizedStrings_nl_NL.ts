@@ -47,6 +47,7 @@
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Bel [PHONENUMBER]</translation></message>
     <message id="FOOD_RESERVATION_CALL_INTRO"><source/><translation>Liever persoonlijk reserveren? Bel ons, wij helpen u graag.</translation></message>
     <message id="FOOD_RESERVATION_DAY_FORMAT"><source/><translation>ddd d MMMM</translation></message>
+    <message id="FOOD_RESERVATION_EARLIER"><source/><translation>Eerder</translation></message>
     <message id="FOOD_RESERVATION_FORM_ADULTS"><source/><translation>Volwassenen</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_0_2"><source/><translation>Kinderen 0–2</translation></message>
     <message id="FOOD_RESERVATION_FORM_CHILDREN_3_12"><source/><translation>Kinderen 3–12</translation></message>
@@ -69,6 +70,7 @@
     <message id="FOOD_RESERVATION_FORM_TAB_HEADER2"><source/><translation>Reserveren</translation></message>
     <message id="FOOD_RESERVATION_FORM_TIME"><source/><translation>Tijd</translation></message>
     <message id="FOOD_RESERVATION_FORM_TITLE"><source/><translation>Reserveren</translation></message>
+    <message id="FOOD_RESERVATION_LATER"><source/><translation>Later</translation></message>
     <message id="FOOD_RESERVATION_LONG_DAY_FORMAT"><source/><translation>dddd d MMMM</translation></message>
     <message id="FOOD_RESERVATION_OTHER_TIME"><source/><translation>Kies alstublieft een tijd binnen de reserveringstijden:&#10;[OPENINGHOURS]</translation></message>
     <message id="FOOD_SECTION_DELIVERY"><source/><translation>Bezorgen</translation></message>

@@ -54,6 +54,7 @@ FocusScope {
         objectName: root.objectName + "Earlier"
         height: root.height
         text: "‹"
+        Accessible.name: qsTrId("FOOD_RESERVATION_EARLIER")
         possible: root.value > 0
         onClicked: root.stepFromTap(-1)
     }
@@ -63,6 +64,7 @@ FocusScope {
         x: root.width - width
         height: root.height
         text: "›"
+        Accessible.name: qsTrId("FOOD_RESERVATION_LATER")
         possible: root.value < root.last
         onClicked: root.stepFromTap(1)
     }
