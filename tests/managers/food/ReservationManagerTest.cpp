@@ -175,7 +175,7 @@ TEST_F(ReservationManagerTest, DetailsAreKeptForTheOwnerWithACottagePerPark)
     EXPECT_EQ(details->customerCottageNumberFor(6), "");
 }
 
-TEST_F(ReservationManagerTest, ADamagedFileGivesNoDetailsAndIsReplacedByTheNext)
+TEST_F(ReservationManagerTest, ADamagedFileGivesNoDetailsAndOddValuesAreDropped)
 {
     for (const QByteArray &damaged :
          {QByteArray("{\"customerName\": \"Ann\""), QByteArray("[1, 2]"), QByteArray("\x00\x01", 2)}) {
