@@ -6,6 +6,8 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Mit der Quillmere-App haben Sie Ihren Ferienpark in der Tasche: Lageplan, Öffnungszeiten, Aktivitäten, Restaurants und Neuigkeiten, auch ohne Verbindung.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Zeiten und Preise können sich ändern. Die Rezeption hilft Ihnen gern weiter.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>Über diese App</translation></message>
+    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Uhrzeit</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Angebot</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Zurück</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Einstellungen</translation></message>
@@ -26,6 +28,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Los geht’s</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Finden Sie Ihren Weg auf dem Lageplan, sehen Sie, was geöffnet und was los ist, und reservieren Sie einen Tisch für heute Abend.&#10;&#10;Wählen Sie Ihre Sprache und Ihren Park. Die Parkinformationen werden einmal geladen, am besten über WLAN, und sind danach auch ohne Verbindung da.&#10;&#10;In den Einstellungen wechseln Sie jederzeit Sprache oder Park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Willkommen bei Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle Aktivitäten</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Demnächst</translation></message>
+    <message id="HOME_NOW"><source/><translation>Jetzt</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Keine Aktivität</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Wählen Sie Ihre Sprache</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>

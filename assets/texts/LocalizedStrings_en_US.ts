@@ -6,6 +6,8 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>The Quillmere app puts your holiday park in your pocket: the map, opening hours, activities, restaurants and the latest news, even without a connection.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Times and prices may change. Reception will be glad to help.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>About this app</translation></message>
+    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Time</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Special offer</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Back</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Home</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Settings</translation></message>
@@ -26,6 +28,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Get started</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Find your way on the map, see what is open and what is on, and book a table for tonight.&#10;&#10;Choose your language and your park. Its information is downloaded once, preferably over wifi, and works without a connection from then on.&#10;&#10;You can change language or park at any time in the settings.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welcome to Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>All activities</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Coming up</translation></message>
+    <message id="HOME_NOW"><source/><translation>Now on</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>No activity</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choose your language</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>

@@ -6,6 +6,8 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Avec l’application Quillmere, votre parc de vacances tient dans votre poche : le plan, les horaires, les activités, les restaurants et les actualités, même hors connexion.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Les horaires et les prix peuvent changer. La réception se fera un plaisir de vous aider.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>À propos</translation></message>
+    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Heure</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Offre</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Retour</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Accueil</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Réglages</translation></message>
@@ -26,6 +28,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>C’est parti</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Repérez-vous sur le plan, consultez les horaires et les activités, et réservez une table pour ce soir.&#10;&#10;Choisissez votre langue et votre parc. Ses informations sont téléchargées une seule fois, de préférence en wifi, puis restent disponibles hors connexion.&#10;&#10;Les réglages vous permettent de changer de langue ou de parc à tout moment.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Bienvenue à Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Toutes les activités</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Ensuite</translation></message>
+    <message id="HOME_NOW"><source/><translation>En ce moment</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Aucune activité</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Choisissez votre langue</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>

@@ -6,6 +6,8 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Met de Quillmere-app hebt u uw vakantiepark op zak: de plattegrond, openingstijden, activiteiten, restaurants en het laatste nieuws, ook zonder verbinding.&#10;&#10;Versie [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Tijden en prijzen kunnen wijzigen. De receptie helpt u graag verder.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>Over deze app</translation></message>
+    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Tijd</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Aanbieding</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Terug</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Instellingen</translation></message>
@@ -26,6 +28,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Aan de slag</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Vind uw weg op de plattegrond, bekijk wat er open is en wat er te doen is, en reserveer een tafel voor vanavond.&#10;&#10;Kies uw taal en uw park. De informatie over het park wordt één keer gedownload, het liefst via wifi, en werkt daarna ook zonder verbinding.&#10;&#10;Via de instellingen kiest u altijd een andere taal of een ander park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welkom bij Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle activiteiten</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Straks</translation></message>
+    <message id="HOME_NOW"><source/><translation>Nu bezig</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Geen activiteit</translation></message>
     <message id="LANGUAGE_SELECTION_HEADING"><source/><translation>Kies uw taal</translation></message>
     <message id="LANG_DUTCH"><source/><translation>Nederlands</translation></message>
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>

@@ -48,3 +48,16 @@ QString Text::toBase64(const QString &text)
                            [](QChar letter) { return static_cast<char>(letter.cell()); });
     return QString::fromLatin1(bytes.toBase64());
 }
+
+QString Text::toBase64Lines(const QString &text)
+{
+    constexpr qsizetype LineLength = 76;
+    const QString plain = toBase64(text);
+    QString wrapped;
+    for (qsizetype start = 0; start < plain.size(); start += LineLength) {
+        wrapped += plain.mid(start, LineLength);
+        if (start + LineLength < plain.size())
+            wrapped += '\n';
+    }
+    return wrapped;
+}

@@ -1,0 +1,115 @@
+#include "views/home/ParkHomeView.h"
+
+#include "core/QM.h"
+#include "managers/MessageManager.h"
+#include "managers/advertisement/AdvertisementManager.h"
+#include "support/AppTest.h"
+#include "views/QMMainTabBarView.h"
+#include "views/home/ParkHomeClickArea.h"
+
+namespace {
+
+TEST(ParkHomeClickAreaTest, ReadsEveryChildAsAnArea)
+{
+    const auto areas = ParkHomeClickArea::createClickAreasWithXMLList(
+        R"(<areas><a x="1.5" y="2" width="3" height="4" action="tel://1 2"/><b y="x" action=""/></areas>)");
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), 2);
+    EXPECT_EQ((*areas)[0].rect, QRectF(1.5, 2, 3, 4));
+    EXPECT_EQ((*areas)[0].action, "tel://1 2");
+    EXPECT_EQ((*areas)[1].rect, QRectF());
+    EXPECT_FALSE(ParkHomeClickArea::createClickAreasWithXMLList("<areas><a>"));
+}
+
+TEST_F(AppTest, TheHomeShowsASmallWelcomePictureAtItsDesignSize)
+{
+    useDevice("ipad");
+    options.dpi = 320;
+    start();
+    EXPECT_EQ(ParkHomeView::welcomeImageSize({300, 500}), QSizeF(600, 1000));
+    EXPECT_EQ(ParkHomeView::welcomeImageSize({1300, 500}), QSizeF());
+}
+
+class ParkHomeViewTest : public AppTestOnDevices {
+protected:
+    static int selectedTab()
+    {
+        return dynamic_cast<QMMainTabBarView *>(MainTabs::active())->mainNavigator().selectedIndex();
+    }
+
+    /// Scrolls the home until the target is in view.
+    void scrollTo(const QString &target)
+    {
+        for (int step = 0; step < 10 && !sees(target); ++step) {
+            const QRectF screen = waitFor("mainContainer").visibleBounds;
+            driver().drag(screen.center() + QPointF(0, screen.height() / 3),
+                          screen.center() - QPointF(0, screen.height() / 3));
+        }
+        waitFor(target);
+    }
+};
+
+RUN_ON_PHONE_AND_TABLET(ParkHomeViewTest);
+
+TEST_P(ParkHomeViewTest, TheTapAreasLieOnTheWelcomePictureAndCallOrOpen)
+{
+    startInPark();
+    scrollTo("clickArea0");
+    tap("clickArea0");
+    // The tablet is an iPad, which cannot call.
+    EXPECT_EQ(device().openedAddresses(), onPhone() ? QStringList{"tel:+441632960100"} : QStringList{});
+
+    scrollTo("clickArea2");
+    const QRectF picture = waitFor("welcomeImage").visibleBounds;
+    const QRectF area = waitFor("clickArea2").visibleBounds;
+    // The demo's third area covers the "plan your stay" sign, in the picture's own pixels.
+    const qreal scale = picture.width() / (onPhone() ? 580 : 1240);
+    EXPECT_NEAR(area.left() - picture.left(), (onPhone() ? 60 : 830) * scale, 1);
+    EXPECT_NEAR(area.width(), (onPhone() ? 460 : 380) * scale, 1);
+    tap("clickArea2");
+    EXPECT_EQ(device().openedAddresses().last(), "https://example.com/stay");
+}
+
+TEST_P(ParkHomeViewTest, TheSectionButtonsOpenTheirSectionsAndFoodOnlyWhereThereIsFood)
+{
+    startInPark();
+    for (const auto &[button, tab] :
+         std::initializer_list<std::pair<const char *, int>>{{"homeMapButton", 1},
+                                                             {"homeFoodButton", 2},
+                                                             {"homeOpeninghoursButton", 3},
+                                                             {"homeActivitiesButton", 4},
+                                                             {"homeParkButton", 5}}) {
+        tap(button);
+        EXPECT_EQ(selectedTab(), tab) << button;
+        driver().pressKey(Qt::Key_Menu);
+        waitFor("homeMapButton");
+    }
+
+    constexpr int ParkWithoutFood = 4;
+    startInPark(ParkWithoutFood);
+    waitUntil([this] { return !sees("homeFoodButton"); });
+    EXPECT_TRUE(sees("homeParkButton"));
+}
+
+TEST_P(ParkHomeViewTest, ChecksForTheAppMessageOnceAndOpensOfflineWithTheStoredAdvertisements)
+{
+    startInPark();
+    EXPECT_FALSE(MessageManager::getInstance().firstRun());
+    const qsizetype checks = server.requests("getAppMessage").size();
+    tap("homeMapButton");
+    driver().pressKey(Qt::Key_Menu);
+    waitFor("advertisements");
+    EXPECT_EQ(server.requests("getAppMessage").size(), checks);
+
+    // With the server gone, the guest goes on with the stored park.
+    server.route(".*", demo::Reply::error(503));
+    start();
+    tap("acceptButton");
+    waitFor("advertisements");
+    waitUntil([] { return AdvertisementManager::getInstance().hasImagesLoaded(); });
+    tap("advertisements");
+    // The stored set begins with the map.
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_MAP);
+}
+
+} // namespace
