@@ -1,0 +1,159 @@
+#include "managers/popupmanager/PopupManager.h"
+#include "simulator/ConsoleCommands.h"
+#include "support/AppTest.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int StepsBetweenWaysHome = 60;
+
+int setting(const char *name, int fallback)
+{
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+}
+
+/// A guest who does anything at any moment, against a server that has its moods.
+/// QM_GUEST_SEED and QM_GUEST_STEPS make it another guest, or a more patient one.
+class RandomGuestTest : public AppTestOnDevices {
+protected:
+    int below(int limit) { return _random.bounded(limit); }
+
+    template <class T>
+    T oneOf(const QList<T> &choices)
+    {
+        return choices[below(static_cast<int>(choices.size()))];
+    }
+
+    QPointF anywhere()
+    {
+        const QSize size = device().stage().size().toSize();
+        return QPointF{qreal(below(size.width())), qreal(below(size.height()))};
+    }
+
+    QPointF somethingToTap()
+    {
+        QList<ScreenItem> items = driver().screen();
+        items.removeIf(
+            [](const ScreenItem &shown) { return shown.item->acceptedMouseButtons() == Qt::NoButton; });
+        return items.isEmpty() ? anywhere() : oneOf(items).visibleBounds.center();
+    }
+
+    void command(const QString &line) { ConsoleCommands::execute(driver(), line); }
+
+    /// Unlike the driver's tap, it does not wait for what it sets off.
+    void hastyTap(QPointF position)
+    {
+        driver().touch(QEventPoint::Pressed, {position});
+        driver().touch(QEventPoint::Released, {position});
+    }
+
+    void setServerMood(std::optional<demo::Reply> reply)
+    {
+        if (std::exchange(_serverIsMoody, reply.has_value()))
+            server.dropLastRoute();
+        if (reply)
+            server.route(oneOf<QString>({".*", ".*/file/.*", "/[^d].*"}), *reply);
+    }
+
+    void changeServerMood()
+    {
+        using Fault = demo::Reply::Fault;
+        setServerMood(
+            oneOf<std::optional<demo::Reply>>({{},
+                                               {},
+                                               {},
+                                               {},
+                                               demo::Reply::error(500),
+                                               demo::Reply{.body = "<slow/>", .fault = Fault::Stall},
+                                               demo::Reply{.body = "<short/>", .fault = Fault::CutShort}}));
+    }
+
+    void step()
+    {
+        const QList<std::pair<int, std::function<void()>>> actions{
+            {40, [this] { driver().tap(somethingToTap()); }},
+            {14, [this] { hastyTap(somethingToTap()); }},
+            {6, [this] { hastyTap(anywhere()); }},
+            {4, [this] { driver().drag(anywhere(), anywhere()); }},
+            {1,
+             [this] {
+                 driver().pinch(anywhere(), oneOf<qreal>({0.3, 3}));
+             }},
+            {2,
+             [this] {
+                 driver().type(oneOf<QString>({"2", "guest@host.example", "é&%\t"}));
+             }},
+            {8, [this] { device().pressKey(Qt::Key_Back); }},
+            {2, [this] { device().pressKey(Qt::Key_Menu); }},
+            {4, [this] { device().rotate(); }},
+            {3, [this] { device().setForeground(below(2) == 0); }},
+            {3, [this] { device().setNetwork(below(4) != 0); }},
+            {5,
+             [this] {
+                 clock.advance(oneOf<std::chrono::seconds>({1s, 1s, 5s, 5s, 40s, 20min, 13h}));
+             }},
+            {3, [this] { changeServerMood(); }},
+        };
+        int total = 0;
+        for (const auto &action : actions)
+            total += action.first;
+        for (int drawn = below(total); const auto &[weight, action] : actions) {
+            if ((drawn -= weight) < 0)
+                return action();
+        }
+    }
+
+    /// With the server well again, plain means must lead from any screen to a park's home.
+    bool findWayHome()
+    {
+        setServerMood({});
+        device().setNetwork(true);
+        device().setForeground(true);
+        return Driver::waitUntil(
+            [this] {
+                if (sees("ParkHomeView") && !PopupManager::hasOpenPopups())
+                    return true;
+                takeNearestExit();
+                return false;
+            },
+            2min);
+    }
+
+    void takeNearestExit()
+    {
+        static const QStringList exits{"viewerOkButton", "viewerYesButton", "okButton",      "acceptButton",
+                                       "closeButton",    "firstRunButton",  "language_en_US"};
+        static const QRegularExpression park(R"(^park\d+$)");
+        const QList<ScreenItem> items = driver().screen();
+        const auto exit = std::find_if(items.rbegin(), items.rend(), [](const ScreenItem &item) {
+            return exits.contains(item.name) || item.name.contains(park);
+        });
+        if (exit != items.rend())
+            return driver().tap(exit->visibleBounds.center());
+        pressBack();
+        driver().pressKey(Qt::Key_Menu);
+        // Lets a stalled request run out, and leaves a healthy one the time to answer.
+        clock.advance(200ms);
+    }
+
+private:
+    QRandomGenerator _random{static_cast<quint32>(setting("QM_GUEST_SEED", 1))};
+    bool _serverIsMoody = false;
+};
+
+RUN_ON_PHONE_AND_TABLET(RandomGuestTest);
+
+TEST_P(RandomGuestTest, NeverBreaksTheAppOrGetsStuck)
+{
+    startInPark(2);
+    const int steps = setting("QM_GUEST_STEPS", 300);
+    for (int taken = 1; taken <= steps && !HasFailure(); ++taken) {
+        step();
+        if (taken % StepsBetweenWaysHome == 0) {
+            ASSERT_TRUE(findWayHome()) << "stuck after step " << taken << ": " << describe(shownTexts());
+        }
+    }
+}
+
+} // namespace
