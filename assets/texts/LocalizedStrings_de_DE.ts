@@ -6,8 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Mit der Quillmere-App haben Sie Ihren Ferienpark in der Tasche: Lageplan, Öffnungszeiten, Aktivitäten, Restaurants und Neuigkeiten, auch ohne Verbindung.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Zeiten und Preise können sich ändern. Die Rezeption hilft Ihnen gern weiter.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>Über diese App</translation></message>
-    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Uhrzeit</translation></message>
-    <message id="ADVERTISEMENT_TITLE"><source/><translation>Angebot</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Alter</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Ort</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Preis</translation></message>
@@ -21,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Uhrzeit</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Anrufe bei der Rezeption kosten den üblichen Tarif Ihres Anbieters.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Video ansehen</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Angebot</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Zurück</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Einstellungen</translation></message>

@@ -6,8 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>The Quillmere app puts your holiday park in your pocket: the map, opening hours, activities, restaurants and the latest news, even without a connection.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Times and prices may change. Reception will be glad to help.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>About this app</translation></message>
-    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Time</translation></message>
-    <message id="ADVERTISEMENT_TITLE"><source/><translation>Special offer</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Age</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Location</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Price</translation></message>
@@ -21,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Time</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Calls to reception cost your provider’s usual rate.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Watch the video</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Special offer</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Back</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Home</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Settings</translation></message>

@@ -6,8 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Avec l’application Quillmere, votre parc de vacances tient dans votre poche : le plan, les horaires, les activités, les restaurants et les actualités, même hors connexion.&#10;&#10;Version [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Les horaires et les prix peuvent changer. La réception se fera un plaisir de vous aider.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>À propos</translation></message>
-    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Heure</translation></message>
-    <message id="ADVERTISEMENT_TITLE"><source/><translation>Offre</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Âge</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Lieu</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Prix</translation></message>
@@ -21,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Horaire</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>L’appel à la réception est facturé au tarif habituel de votre opérateur.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Voir la vidéo</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Offre</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Retour</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Accueil</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Réglages</translation></message>

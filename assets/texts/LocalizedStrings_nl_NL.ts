@@ -6,8 +6,6 @@
     <message id="ABOUT_CONTENT_TEXT"><source/><translation>Met de Quillmere-app hebt u uw vakantiepark op zak: de plattegrond, openingstijden, activiteiten, restaurants en het laatste nieuws, ook zonder verbinding.&#10;&#10;Versie [APP_VERSION]</translation></message>
     <message id="ABOUT_CONTENT_TEXT2"><source/><translation>Tijden en prijzen kunnen wijzigen. De receptie helpt u graag verder.&#10;&#10;© Quillmere</translation></message>
     <message id="ABOUT_CONTENT_TITLE"><source/><translation>Over deze app</translation></message>
-    <message id="ACTIVITIES_LIST_HEADER_TIME"><source/><translation>Tijd</translation></message>
-    <message id="ADVERTISEMENT_TITLE"><source/><translation>Aanbieding</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_AGE"><source/><translation>Leeftijd</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_LOCATION"><source/><translation>Locatie</translation></message>
     <message id="ACTIVITIES_LIST_HEADER_PRICE"><source/><translation>Prijs</translation></message>
@@ -21,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Tijd</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Bellen met de receptie kost het gewone tarief van uw provider.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Bekijk de video</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Aanbieding</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Terug</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
     <message id="BUTTON_SETTINGS"><source/><translation>Instellingen</translation></message>

@@ -2,6 +2,7 @@
 
 #include "core/QM.h"
 #include "managers/MessageManager.h"
+#include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
@@ -68,6 +69,35 @@ TEST_P(ParkHomeViewTest, TheTapAreasLieOnTheWelcomePictureAndCallOrOpen)
     EXPECT_NEAR(area.width(), (onPhone() ? 460 : 380) * scale, 1);
     tap("clickArea2");
     EXPECT_EQ(device().openedAddresses().last(), "https://example.com/stay");
+}
+
+TEST_P(ParkHomeViewTest, ListsWhatIsOnNowAndNextAndOpensAnActivityInItsSection)
+{
+    startInPark();
+    // The demo's treasure trail is always on.
+    waitFor("homeRow1");
+    auto *home = QM::getMain().navigator().activeView()->findChild<ParkHomeView *>();
+    const auto *rows = static_cast<const RowModel<HomeListRow> *>(home->activities());
+    const int places =
+        onPhone() ? ParkHomeView::NumHomeActivitiesPhone : ParkHomeView::NumHomeActivitiesTablet;
+    ASSERT_EQ(rows->rowCount(), onPhone() ? 6 : 10);
+    EXPECT_EQ(rows->rowAt(0)->label, "Now on");
+    EXPECT_EQ(rows->rowAt(places + (onPhone() ? 1 : 2))->label, "Coming up");
+    EXPECT_EQ(rows->rowAt(1)->renderMode, HomeListRow::MODE_ITEM);
+
+    tap("homeRow0");
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_HOME);
+    tap("homeRow1");
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINXED_ACTIVITIES);
+    EXPECT_EQ(ActivitiesManager::getInstance().openActivityWhenBecomesActive(), rows->rowAt(1)->id);
+    if (onPhone())
+        return;
+
+    ActivitiesManager::getInstance().setOpenActivityWhenBecomesActive(-1);
+    driver().pressKey(Qt::Key_Menu);
+    tap("homeRow4");
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINXED_ACTIVITIES);
+    EXPECT_EQ(ActivitiesManager::getInstance().openActivityWhenBecomesActive(), -1);
 }
 
 TEST_P(ParkHomeViewTest, TheSectionButtonsOpenTheirSectionsAndFoodOnlyWhereThereIsFood)

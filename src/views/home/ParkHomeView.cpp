@@ -4,6 +4,7 @@
 #include "core/ApplicationInterfaceConstants.h"
 #include "core/QM.h"
 #include "managers/MessageManager.h"
+#include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
 #include "managers/connectivity/ConnectivityManager.h"
 #include "managers/resources/ParkResourceManager.h"
@@ -21,6 +22,14 @@ const Logger logger("ParkHomeView");
 bool isPhone()
 {
     return QM::isPhone();
+}
+
+QList<HomeActivity> homeActivities(const QList<ActivityData> &activities)
+{
+    QList<HomeActivity> shown;
+    for (const ActivityData &activity : activities)
+        shown << HomeActivity{activity.id, activity.title, activity.formatedTime};
+    return shown;
 }
 
 } // namespace
@@ -63,6 +72,9 @@ void ParkHomeView::activitySelected(int index)
     const HomeListRow *row = _activities.rowAt(index);
     if (!row || (row->renderMode != HomeListRow::MODE_ITEM && row->renderMode != HomeListRow::MODE_MORE))
         return;
+    // The activities screen opens the details when it next becomes active.
+    if (row->renderMode == HomeListRow::MODE_ITEM)
+        ActivitiesManager::getInstance().setOpenActivityWhenBecomesActive(row->id);
     showSection(MainTabs::TABBARINXED_ACTIVITIES);
 }
 
@@ -90,6 +102,11 @@ void ParkHomeView::initialize()
     connect(_roll, &AdvertisementArea::advertisementTapped, this, &ParkHomeView::advertisementTapped);
     showAdvertisements();
     followFoodContent();
+    ActivitiesManager &activities = ActivitiesManager::getInstance();
+    connect(&activities, &ActivitiesManager::currentActivitiesLoaded, this,
+            [this](const ActivitiesEvent &event) { activitiesLoadedHandler(event, true); });
+    connect(&activities, &ActivitiesManager::nextActivitiesLoaded, this,
+            [this](const ActivitiesEvent &event) { activitiesLoadedHandler(event, false); });
 }
 
 void ParkHomeView::followFoodContent()
@@ -109,7 +126,7 @@ void ParkHomeView::followFoodContent()
 void ParkHomeView::viewActivate()
 {
     logger.debug("viewActivateHandler, creating home activites list...");
-    showActivities({}, {});
+    loadActivities();
     loadClickAreas();
     emit welcomeImageChanged();
 
@@ -161,6 +178,30 @@ void ParkHomeView::loadClickAreas()
     logger.debug("createClickAreasWithXMLList");
     if (auto areas = ParkHomeClickArea::createClickAreasWithXMLList(content.bytes))
         _clickAreas.setRows(std::move(*areas));
+}
+
+void ParkHomeView::loadActivities()
+{
+    const int places = isPhone() ? NumHomeActivitiesPhone : NumHomeActivitiesTablet;
+    _currentActivities.reset();
+    _nextActivities.reset();
+    ActivitiesManager &activities = ActivitiesManager::getInstance();
+    _currentRequest = activities.loadCurrentActivitiesFromDatabase(places);
+    _nextRequest = activities.loadNextActivitiesFromDatabase(places);
+}
+
+void ParkHomeView::activitiesLoadedHandler(const ActivitiesEvent &event, bool current)
+{
+    if (event.requestId != (current ? _currentRequest : _nextRequest))
+        return;
+    logger.debug("activitiesLoadedHandler, num items: {0}, type: {1}", event.activities.size(),
+                 current ? "currentActivitiesLoaded" : "nextActivitiesLoaded");
+    (current ? _currentActivities : _nextActivities) = homeActivities(event.activities);
+    if (!_currentActivities || !_nextActivities)
+        return;
+    showActivities(*_currentActivities, *_nextActivities);
+    _currentActivities.reset();
+    _nextActivities.reset();
 }
 
 void ParkHomeView::showActivities(const QList<HomeActivity> &current, const QList<HomeActivity> &next)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "managers/activities/ActivityData.h"
 #include "ui/RowModel.h"
 #include "views/QMBaseView.h"
 #include "views/home/HomeListRows.h"
@@ -51,6 +52,8 @@ private:
     void loadClickAreas();
     void showAdvertisements();
     void advertisementTapped(QQuickItem *advertisement);
+    void loadActivities();
+    void activitiesLoadedHandler(const ActivitiesEvent &event, bool current);
     void showActivities(const QList<HomeActivity> &current, const QList<HomeActivity> &next);
 
     AdvertisementManager *_advertisements = nullptr;
@@ -59,6 +62,11 @@ private:
     RowModel<HomeListRow> _activities{this};
     qreal _listHeight = 0;
     bool _hasFoodContent = false;
+    /// The two answers of the last load, each held until both are in.
+    RequestId _currentRequest = RequestId::None;
+    RequestId _nextRequest = RequestId::None;
+    std::optional<QList<HomeActivity>> _currentActivities;
+    std::optional<QList<HomeActivity>> _nextActivities;
     QMetaObject::Connection _setLoaded;
     QMetaObject::Connection _networkStatus;
 };
