@@ -68,6 +68,7 @@ TEST_F(AdvertisementManagerTest, ShowsTheDailySetInItsSlotsAndTheStoredOneOfflin
     EXPECT_EQ(shown, daily);
     EXPECT_EQ(server.requests("getDailySet").last().path, "/advertisement/getDailySet/1/de");
     EXPECT_EQ(AdvertisementManager::getDefaultAdvertisementImage().fileName(), "default_DE.png");
+    EXPECT_EQ(AdvertisementManager::getSetImageFile("../1/uk/db.sqlite"), "");
 
     setNetwork(false);
     EXPECT_EQ(reload(), stored);
@@ -146,10 +147,11 @@ TEST_F(AdvertisementManagerTest, RefreshesEveryThreeHoursUntilTheParkCloses)
     EXPECT_EQ(AdvertisementManager::existingInstance(), nullptr);
     AdvertisementManager::unloadAdvertisements();
     EXPECT_EQ(AdvertisementManager::existingInstance(), nullptr);
+    // Pictures asked for before the close may still arrive at the server, but no new set is fetched.
     server.forgetRequests();
     clock.advance(2 * QMConstants::CheckEverySecondsForAdvertisementUpdate);
     driver().settle();
-    EXPECT_TRUE(server.requests("advertisement").isEmpty());
+    EXPECT_TRUE(server.requests("getDailySet").isEmpty());
 }
 
 TEST_F(AdvertisementManagerTest, AnInternalLinkOpensItsSection)

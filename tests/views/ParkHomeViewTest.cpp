@@ -1,5 +1,6 @@
 #include "views/home/ParkHomeView.h"
 
+#include "components/advertisement/AdvertisementArea.h"
 #include "core/QM.h"
 #include "managers/MessageManager.h"
 #include "managers/activities/ActivitiesManager.h"
@@ -130,6 +131,11 @@ TEST_P(ParkHomeViewTest, ChecksForTheAppMessageOnceAndOpensOfflineWithTheStoredA
     driver().pressKey(Qt::Key_Menu);
     waitFor("advertisements");
     EXPECT_EQ(server.requests("getAppMessage").size(), checks);
+
+    // Back on the home, the roll rolls again.
+    const auto *strip = QM::getMain().navigator().activeView()->findChild<PagedStrip *>("imageRoll");
+    clock.advance(AdvertisementArea::cycleTimeInMiliseconds + AdvertisementArea::animatorTime);
+    waitUntil([strip] { return strip->leadingPage() == 1 && !strip->isSliding(); });
 
     // With the server gone, the guest goes on with the stored park.
     server.route(".*", demo::Reply::error(503));

@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quillmere
 
-// Upright, what is on comes first on a phone, whose welcome picture is long, and after the picture on a
-// tablet; sideways the picture stands on the left. All of it scrolls as one.
+// On an upright phone, whose welcome picture is long, what is on comes first and the picture last. Sideways,
+// and always on a tablet, the picture stands on the left; a tablet puts the section buttons under it, so that
+// the list and the roll fit beside it. All of it scrolls as one.
 ParkHomeViewBase {
     id: root
 
@@ -18,13 +19,17 @@ ParkHomeViewBase {
         id: mainContainer
 
         readonly property real margin: Theme.dp(QM.isPhone ? 12 : 20)
-        readonly property bool sideBySide: width > height
-        readonly property bool pictureFirst: sideBySide || !QM.isPhone
+        readonly property bool sideBySide: !QM.isPhone || width > height
+        readonly property real leftWidth: sideBySide ? Math.round((width - 3 * margin) * (QM.isPhone ? 0.5 : 0.42))
+                                                     : width - 2 * margin
+        readonly property real rightX: sideBySide ? leftWidth + 2 * margin : margin
+        readonly property real rightWidth: width - rightX - margin
 
         objectName: "mainContainer"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(infoGroup.y + infoGroup.height, welcomeGroup.y + welcomeGroup.height) + margin
+        contentHeight: Math.max(infoGroup.y + infoGroup.height, welcomeGroup.y + welcomeGroup.height,
+                                sectionButtons.y + sectionButtons.height) + margin
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height + 1
@@ -35,14 +40,12 @@ ParkHomeViewBase {
         Item {
             id: welcomeGroup
 
-            readonly property real room: mainContainer.sideBySide
-                                         ? Math.round((mainContainer.width - 3 * mainContainer.margin) / 2)
-                                         : mainContainer.width - 2 * mainContainer.margin
+            readonly property real room: mainContainer.leftWidth
             readonly property size ruled: root.welcomeImageSize(welcomeImage.naturalSize)
 
             objectName: "welcomeGroup"
             x: mainContainer.margin + (room - width) / 2
-            y: mainContainer.pictureFirst ? mainContainer.margin : infoGroup.y + infoGroup.height + mainContainer.margin
+            y: mainContainer.sideBySide ? mainContainer.margin : infoGroup.y + infoGroup.height + mainContainer.margin
             width: ruled.width > 0 ? Math.min(room, ruled.width) : room
             height: welcomeImage.naturalSize.width > 0
                     ? Math.round(width * welcomeImage.naturalSize.height / welcomeImage.naturalSize.width) : 0
@@ -82,77 +85,82 @@ ParkHomeViewBase {
             }
         }
 
+        Rectangle {
+            id: sectionButtons
+
+            objectName: "sectionButtons"
+            x: QM.isPhone ? mainContainer.rightX : mainContainer.margin
+            y: QM.isPhone ? mainContainer.margin : welcomeGroup.y + welcomeGroup.height + mainContainer.margin
+            width: QM.isPhone ? mainContainer.rightWidth : mainContainer.leftWidth
+            height: sectionRow.height
+            radius: Theme.dp(4)
+            border { width: Theme.hairline; color: Theme.grey }
+
+            Row {
+                id: sectionRow
+
+                readonly property real buttonWidth: width / visibleChildren.length
+
+                width: parent.width
+
+                HomeSectionButton {
+                    objectName: "homeMapButton"
+                    width: sectionRow.buttonWidth
+                    text: qsTrId("VIEW_MAP")
+                    picture: ParkHomeViewGraphics.mapButton
+                    onClicked: root.showSection(1)
+                }
+
+                HomeSectionButton {
+                    objectName: "homeFoodButton"
+                    width: sectionRow.buttonWidth
+                    visible: root.hasFoodContent
+                    text: qsTrId("VIEW_FOOD_TAB")
+                    picture: ParkHomeViewGraphics.foodButton
+                    onClicked: root.showSection(2)
+                }
+
+                HomeSectionButton {
+                    objectName: "homeOpeninghoursButton"
+                    width: sectionRow.buttonWidth
+                    text: qsTrId("VIEW_OPENINGHOURS_TAB")
+                    picture: ParkHomeViewGraphics.openinghoursButton
+                    onClicked: root.showSection(3)
+                }
+
+                HomeSectionButton {
+                    objectName: "homeActivitiesButton"
+                    width: sectionRow.buttonWidth
+                    text: qsTrId("VIEW_ACTIVITIES")
+                    picture: ParkHomeViewGraphics.activitiesButton
+                    onClicked: root.showSection(4)
+                }
+
+                HomeSectionButton {
+                    objectName: "homeParkButton"
+                    width: sectionRow.buttonWidth
+                    text: qsTrId("MORE_INFO_OPTION_PARK")
+                    picture: ParkHomeViewGraphics.parkButton
+                    onClicked: root.showSection(5)
+                }
+            }
+        }
+
         Column {
             id: infoGroup
 
             objectName: "infoGroup"
-            x: mainContainer.sideBySide ? welcomeGroup.room + 2 * mainContainer.margin : mainContainer.margin
-            y: mainContainer.pictureFirst && !mainContainer.sideBySide
-               ? welcomeGroup.y + welcomeGroup.height + mainContainer.margin : mainContainer.margin
-            width: mainContainer.sideBySide ? mainContainer.width - x - mainContainer.margin
-                                            : mainContainer.width - 2 * mainContainer.margin
+            x: mainContainer.rightX
+            y: QM.isPhone ? sectionButtons.y + sectionButtons.height + mainContainer.margin : mainContainer.margin
+            width: mainContainer.rightWidth
             spacing: mainContainer.margin
 
             Rectangle {
-                objectName: "sectionButtons"
-                width: parent.width
-                height: sectionRow.height
-                radius: Theme.dp(4)
-                border { width: Theme.hairline; color: Theme.grey }
+                id: listCard
 
-                Row {
-                    id: sectionRow
-
-                    readonly property real buttonWidth: width / visibleChildren.length
-
-                    width: parent.width
-
-                    HomeSectionButton {
-                        objectName: "homeMapButton"
-                        width: sectionRow.buttonWidth
-                        text: qsTrId("VIEW_MAP")
-                        picture: ParkHomeViewGraphics.mapButton
-                        onClicked: root.showSection(1)
-                    }
-
-                    HomeSectionButton {
-                        objectName: "homeFoodButton"
-                        width: sectionRow.buttonWidth
-                        visible: root.hasFoodContent
-                        text: qsTrId("VIEW_FOOD_TAB")
-                        picture: ParkHomeViewGraphics.foodButton
-                        onClicked: root.showSection(2)
-                    }
-
-                    HomeSectionButton {
-                        objectName: "homeOpeninghoursButton"
-                        width: sectionRow.buttonWidth
-                        text: qsTrId("VIEW_OPENINGHOURS_TAB")
-                        picture: ParkHomeViewGraphics.openinghoursButton
-                        onClicked: root.showSection(3)
-                    }
-
-                    HomeSectionButton {
-                        objectName: "homeActivitiesButton"
-                        width: sectionRow.buttonWidth
-                        text: qsTrId("VIEW_ACTIVITIES")
-                        picture: ParkHomeViewGraphics.activitiesButton
-                        onClicked: root.showSection(4)
-                    }
-
-                    HomeSectionButton {
-                        objectName: "homeParkButton"
-                        width: sectionRow.buttonWidth
-                        text: qsTrId("MORE_INFO_OPTION_PARK")
-                        picture: ParkHomeViewGraphics.parkButton
-                        onClicked: root.showSection(5)
-                    }
-                }
-            }
-
-            Rectangle {
                 width: parent.width
                 height: activitesList.height + 2 * border.width
+                visible: activitesList.height > 0
                 radius: Theme.dp(4)
                 border { width: Theme.hairline; color: Theme.grey }
                 clip: true
@@ -187,9 +195,19 @@ ParkHomeViewBase {
 
                     objectName: "advertisements"
                     readonly property real padding: ApplicationInterfaceConstants.AdvertisementContainerPadding
+                    // On a tablet the roll takes what is left beside the picture, yet not less than its design size.
+                    readonly property real fittingWidth: (mainContainer.height - infoGroup.y - listCard.height
+                                                          - infoGroup.spacing - mainContainer.margin - 2 * padding)
+                                                         * ApplicationInterfaceConstants.AdvertisementContainerWidth
+                                                         / ApplicationInterfaceConstants.AdvertisementContainerHeight
+                                                         + 2 * padding
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width
+                    // Whole pixels, so that no sliver of the next page shows.
+                    width: Math.round(QM.isPhone ? parent.width
+                                                 : Math.min(parent.width,
+                                                            Math.max(ApplicationInterfaceConstants.AdvertisementContainerWidth,
+                                                                     fittingWidth)))
                     height: Math.round((width - 2 * padding) * ApplicationInterfaceConstants.AdvertisementContainerHeight
                                        / ApplicationInterfaceConstants.AdvertisementContainerWidth) + 2 * padding
                     defaultImage: root.defaultAdvertisementImage
