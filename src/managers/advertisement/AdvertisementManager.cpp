@@ -125,7 +125,7 @@ void AdvertisementManager::replyHandler(const HttpReply &reply)
     }
     auto parsed = AdvertisementSet::parseReply(reply.body);
     if (const auto *notXml = std::get_if<AdvertisementSet::NotXml>(&parsed)) {
-        logger.debug("Error while creating XML object: " + notXml->message);
+        logger.debug("Error while creating XML object: {0}", notXml->message);
         _loading = false;
         loadOfflineSet();
         return;

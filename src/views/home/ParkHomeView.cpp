@@ -19,11 +19,6 @@ namespace {
 
 const Logger logger("ParkHomeView");
 
-bool isPhone()
-{
-    return QM::isPhone();
-}
-
 QList<HomeActivity> homeActivities(const QList<ActivityData> &activities)
 {
     QList<HomeActivity> shown;
@@ -34,15 +29,10 @@ QList<HomeActivity> homeActivities(const QList<ActivityData> &activities)
 
 } // namespace
 
-ParkHomeView::ParkHomeView(QQuickItem *parent) : QMBaseView(parent)
-{
-    setProperty("actionBarButtonVisible", false);
-}
-
 QUrl ParkHomeView::welcomeImage()
 {
-    return ParkResourceManager::getResourceURIForCurrentPark(isPhone() ? "home/parkhome_phone.jpg"
-                                                                       : "home/parkhome_tablet.jpg");
+    return ParkResourceManager::getResourceURIForCurrentPark(QM::isPhone() ? "home/parkhome_phone.jpg"
+                                                                           : "home/parkhome_tablet.jpg");
 }
 
 QUrl ParkHomeView::defaultAdvertisementImage()
@@ -54,8 +44,8 @@ QSizeF ParkHomeView::welcomeImageSize(QSize pixels)
 {
     using Sizes = ApplicationInterfaceConstants;
     const QSizeF limit =
-        isPhone() ? QSizeF(Sizes::HomeWelcomeImageWidthPhone(), Sizes::HomeWelcomeImageHeightPhone())
-                  : QSizeF(Sizes::HomeWelcomeImageWidth(), Sizes::HomeWelcomeImageHeight());
+        QM::isPhone() ? QSizeF(Sizes::HomeWelcomeImageWidthPhone(), Sizes::HomeWelcomeImageHeightPhone())
+                      : QSizeF(Sizes::HomeWelcomeImageWidth(), Sizes::HomeWelcomeImageHeight());
     if (pixels.isEmpty() || pixels.width() >= limit.width() || pixels.height() >= limit.height())
         return {};
     return QSizeF(pixels) * Density::current().scaleFactor;
@@ -144,7 +134,7 @@ void ParkHomeView::viewActivate()
                 _advertisements->onNetworkStatusChange();
         });
     }
-    if (!_setLoaded)
+    if (!_setLoaded && _advertisements)
         _setLoaded = connect(_advertisements, &AdvertisementManager::setLoaded, this,
                              &ParkHomeView::showAdvertisements);
     // Back on the home, the roll goes on with whatever set the manager holds now.
@@ -159,6 +149,8 @@ void ParkHomeView::removedFromStage()
 
 void ParkHomeView::showAdvertisements()
 {
+    if (!_advertisements)
+        return;
     QList<QObject *> shown;
     for (SetImage *advertisement : _advertisements->getAdvertisementImageList())
         shown << advertisement;
@@ -168,7 +160,7 @@ void ParkHomeView::showAdvertisements()
 void ParkHomeView::loadClickAreas()
 {
     const QUrl file = ParkResourceManager::getResourceURIForCurrentPark(
-        isPhone() ? "home/parkhome_clickareas_phone.xml" : "home/parkhome_clickareas_tablet.xml");
+        QM::isPhone() ? "home/parkhome_clickareas_phone.xml" : "home/parkhome_clickareas_tablet.xml");
     const Storage::Content content = Storage::read(file.toLocalFile());
     if (!content) {
         logger.error("clickAreaHandlerErrorHandler - error: '{0}'", content.error);
@@ -182,7 +174,7 @@ void ParkHomeView::loadClickAreas()
 
 void ParkHomeView::loadActivities()
 {
-    const int places = isPhone() ? NumHomeActivitiesPhone : NumHomeActivitiesTablet;
+    const int places = QM::isPhone() ? NumHomeActivitiesPhone : NumHomeActivitiesTablet;
     _currentActivities.reset();
     _nextActivities.reset();
     ActivitiesManager &activities = ActivitiesManager::getInstance();
@@ -206,7 +198,7 @@ void ParkHomeView::activitiesLoadedHandler(const ActivitiesEvent &event, bool cu
 
 void ParkHomeView::showActivities(const QList<HomeActivity> &current, const QList<HomeActivity> &next)
 {
-    const bool phone = isPhone();
+    const bool phone = QM::isPhone();
     const bool nextFirst = _listHeight == ApplicationInterfaceConstants::ActivitiesHomeViewMinHeight();
     _activities.setRows(HomeListRows::build(
         current, next, phone ? NumHomeActivitiesPhone : NumHomeActivitiesTablet, !phone, nextFirst));

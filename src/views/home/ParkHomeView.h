@@ -1,13 +1,13 @@
 #pragma once
 
 #include "managers/activities/ActivityData.h"
+#include "managers/advertisement/AdvertisementManager.h"
 #include "ui/RowModel.h"
 #include "views/QMBaseView.h"
 #include "views/home/HomeListRows.h"
 #include "views/home/ParkHomeClickArea.h"
 
 class AdvertisementArea;
-class AdvertisementManager;
 
 /// The first screen of a park: the welcome picture with its tap areas, what is on now and next, the section
 /// buttons and the advertisement roll. Building it starts the park's background services.
@@ -24,7 +24,7 @@ public:
     static constexpr int NumHomeActivitiesPhone = 2;
     static constexpr int NumHomeActivitiesTablet = 3;
 
-    explicit ParkHomeView(QQuickItem *parent = nullptr);
+    using QMBaseView::QMBaseView;
 
     static QUrl welcomeImage();
     QAbstractItemModel *clickAreas() { return &_clickAreas; }
@@ -56,7 +56,8 @@ private:
     void activitiesLoadedHandler(const ActivitiesEvent &event, bool current);
     void showActivities(const QList<HomeActivity> &current, const QList<HomeActivity> &next);
 
-    AdvertisementManager *_advertisements = nullptr;
+    /// Gone once the park closes, which may come before this screen goes.
+    QPointer<AdvertisementManager> _advertisements;
     AdvertisementArea *_roll = nullptr;
     RowModel<ParkHomeClickArea> _clickAreas{this};
     RowModel<HomeListRow> _activities{this};

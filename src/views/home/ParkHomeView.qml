@@ -9,6 +9,8 @@ ParkHomeViewBase {
     id: root
 
     title: qsTrId("BUTTON_HOME")
+    // The home is where the home button leads, so it has none.
+    actionBarButtonVisible: false
 
     Rectangle {
         anchors.fill: parent
