@@ -23,6 +23,15 @@ TEST(ParkHomeClickAreaTest, ReadsEveryChildAsAnArea)
     EXPECT_FALSE(ParkHomeClickArea::createClickAreasWithXMLList("<areas><a>"));
 }
 
+TEST_F(AppTest, ATapAreaCallsOnlyForItsExactPrefix)
+{
+    start();
+    for (const char *action : {"tel://+31 6 12 34", "tel:0612", "TEL://0612", "", "https://example.com/a"})
+        ParkHomeClickArea{{}, action}.run();
+    EXPECT_EQ(device().openedAddresses(),
+              (QStringList{"tel:+3161234", "tel:0612", "TEL://0612", "https://example.com/a"}));
+}
+
 TEST_F(AppTest, TheHomeShowsASmallWelcomePictureAtItsDesignSize)
 {
     useDevice("ipad");
