@@ -6,8 +6,10 @@
 #include "simulator/viewer/ViewerExtension.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QGuiApplication>
-#include <QStorageInfo>
+
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -50,7 +52,11 @@ void SimulatedDevice::lockOrientation(Qt::ScreenOrientation orientation)
 
 qint64 SimulatedDevice::freeStorageBytes() const
 {
-    return QStorageInfo(storageDirectory()).bytesAvailable();
+    // Asked of the file system itself: QStorageInfo goes by the mount table, which a chroot's root is not in.
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(storageDirectory()).constData(), &disk) != 0)
+        return -1;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize);
 }
 
 void SimulatedDevice::openUrl(const QString &url)
