@@ -57,7 +57,7 @@
     <message id="LOADING_TEXT"><source/><translation>Chargement…</translation></message>
     <message id="LOCATION_PREFIX1"><source/><translation>près de</translation></message>
     <message id="LOCATION_PREFIX2"><source/><translation>en</translation></message>
-    <message id="LOCATION_PREFIX3"><source/><translation>région</translation></message>
+    <message id="LOCATION_PREFIX3"><source/><translation>en</translation></message>
     <message id="LOCATION_PREFIX4"><source/><translation>île de</translation></message>
     <message id="MORE_INFO_MENU_LABEL"><source/><translation>Plus</translation></message>
     <message id="MORE_INFO_OPTION_DISCOUNT"><source/><translation>Réductions</translation></message>

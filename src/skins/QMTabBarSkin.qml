@@ -10,6 +10,8 @@ QMTabBarSkinBase {
 
     // A phone held sideways has little height to spare.
     readonly property bool compact: QM.isPhone && QM.isLandscape
+    // Equal shares keep the buttons evenly spaced whatever the length of their labels.
+    readonly property real buttonShare: 1
 
     implicitHeight: compact ? Theme.dp(40) : ApplicationInterfaceConstants.TabBarMinHeight + Theme.dp(6)
     opacity: enabled ? 1 : 0.5
@@ -34,6 +36,7 @@ QMTabBarSkinBase {
 
                 objectName: "tab" + index
                 Layout.fillWidth: true
+                Layout.preferredWidth: root.buttonShare
                 Layout.fillHeight: true
                 tab: modelData
                 checked: root.hostComponent.selectedIndex === index
@@ -47,6 +50,7 @@ QMTabBarSkinBase {
             objectName: "callout_morebutton"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredWidth: root.buttonShare
             implicitWidth: moreButton.implicitWidth
             listName: "moreList"
             rows: root.moreRows

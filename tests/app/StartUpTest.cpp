@@ -33,7 +33,8 @@ TEST_P(StartUpTest, ANewGuestReachesAParkAndIsBackInItAtTheNextStart)
     EXPECT_FALSE(sees("firstRunContent"));
     tap("language_fr_FR");
     tap("Pays-Bas");
-    EXPECT_TRUE(sees("près de Ermelo"));
+    EXPECT_TRUE(sees("près d’Ermelo"));
+    EXPECT_TRUE(sees("près de Mol"));
     tap("Heidemeer");
     waitFor("ParkHomeView");
 

@@ -72,7 +72,7 @@ TEST_F(ActivitiesManagerTest, ListsFromTodayAndTheOccurrencesOfTheComingWeekInto
     EXPECT_EQ(titles(all), QStringList({"today", "other activity", "seventh day", "eighth day"}));
     EXPECT_EQ(week, QStringList({"today", "seventh day"}));
     EXPECT_EQ(all.activities[0].age, "8+");
-    EXPECT_EQ(all.activities[0].splittedTimeArray.openTime, "00.00");
+    EXPECT_EQ(all.activities[0].splittedTimeArray().openTime, "00.00");
 }
 
 TEST_F(ActivitiesManagerTest, TheHomeQueriesPickFromWhatRunsNowAndFromTheEarliestDates)

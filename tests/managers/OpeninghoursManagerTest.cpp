@@ -70,10 +70,10 @@ TEST_P(OpeninghoursInZoneTest, ListsFromTodayByLocalDateTypeAndTime)
     const OpeningHoursEvent event = all([] { return manager().loadOpeningHoursFromDatabase(); });
     EXPECT_EQ(titles(event), QStringList({"after midnight", "early", "late", "tomorrow"}));
     const OpeningHoursData &first = event.openingHours.first();
-    EXPECT_EQ(first.formatedTime, "00.30 - 01.00");
-    EXPECT_EQ(first.splittedTimeArray.day, "Wednesday");
-    EXPECT_EQ(first.splittedTimeArray.current, true);
-    EXPECT_EQ(event.openingHours.last().splittedTimeArray.current, false);
+    EXPECT_EQ(first.formatedTime(), "00.30 - 01.00");
+    EXPECT_EQ(first.splittedTimeArray().day, "Wednesday");
+    EXPECT_EQ(first.splittedTimeArray().current, true);
+    EXPECT_EQ(event.openingHours.last().splittedTimeArray().current, false);
 }
 
 TEST_F(OpeninghoursManagerTest, TimesReadInLocalTimeAcrossADaylightSavingChange)
@@ -87,9 +87,9 @@ TEST_F(OpeninghoursManagerTest, TimesReadInLocalTimeAcrossADaylightSavingChange)
 
     const OpeningHoursData night =
         all([] { return manager().loadOpeningHoursFromDatabase(); }).openingHours[0];
-    EXPECT_EQ(night.formatedTime, "01.00 - 04.00");
+    EXPECT_EQ(night.formatedTime(), "01.00 - 04.00");
     EXPECT_EQ(night.startTime.secsTo(night.endTime), 4 * 3600);
-    EXPECT_EQ(night.splittedTimeArray.day, "Sunday");
+    EXPECT_EQ(night.splittedTimeArray().day, "Sunday");
 }
 
 TEST_F(OpeninghoursManagerTest, RestaurantQueriesMatchTheNameAsAPatternAndRewriteTheDoubleName)
@@ -140,7 +140,7 @@ TEST_F(OpeninghoursManagerTest, ALocationAnswersItsFirstSevenRows)
 
     const auto event = all([] { return manager().loadOpeningHoursFromDatabaseByLocationId(5); });
     EXPECT_EQ(titles(event), QStringList({"day 0", "day 0", "day 1", "day 1", "day 2", "day 2", "day 3"}));
-    EXPECT_EQ(event.openingHours[1].splittedTimeArray.openTime, "14.00");
+    EXPECT_EQ(event.openingHours[1].splittedTimeArray().openTime, "14.00");
 }
 
 TEST_F(OpeninghoursManagerTest, EachCallerTakesItsOwnAnswer)
@@ -177,8 +177,8 @@ TEST_F(OpeninghoursManagerTest, NullColumnsAndAMissingRow)
     const OpeningHoursData empty = one(3).openingHours.value(0);
     EXPECT_EQ(empty.id, 3);
     EXPECT_TRUE(empty.type.isNull());
-    EXPECT_EQ(empty.formatedTime, "00:00 - 00:00");
-    EXPECT_EQ(empty.splittedTimeArray.current, std::nullopt);
+    EXPECT_EQ(empty.formatedTime(), "00:00 - 00:00");
+    EXPECT_EQ(empty.splittedTimeArray().current, std::nullopt);
     EXPECT_TRUE(one(4).openingHours.isEmpty());
 }
 

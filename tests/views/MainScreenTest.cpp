@@ -41,6 +41,10 @@ TEST_P(MainScreenTest, ShowsTheTabsThatFitTheDeviceAndThePark)
     startInPark(1);
     waitFor("tab2");
     EXPECT_EQ(tabButtons(), expected);
+    // However long its label, every button of the bar gets the same share of it.
+    const qreal moreWidth = waitFor("callout_morebutton").bounds.width();
+    for (const int index : expected)
+        EXPECT_NEAR(waitFor("tab" + QString::number(index)).bounds.width(), moreWidth, 1) << index;
 
     constexpr int ParkWithoutFood = 4;
     startInPark(ParkWithoutFood);

@@ -99,15 +99,16 @@ TEST_P(ParkHomeViewTest, ListsWhatIsOnNowAndNextAndOpensAnActivityInItsSection)
     EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_HOME);
     tap("homeRow1");
     EXPECT_EQ(selectedTab(), MainTabs::TABBARINXED_ACTIVITIES);
-    EXPECT_EQ(ActivitiesManager::getInstance().openActivityWhenBecomesActive(), rows->rowAt(1)->id);
+    // The activities screen opens the details of the tapped activity.
+    waitFor("activityDetails");
     if (onPhone())
         return;
 
-    ActivitiesManager::getInstance().setOpenActivityWhenBecomesActive(-1);
+    tap("closeButton");
     driver().pressKey(Qt::Key_Menu);
     tap("homeRow4");
     EXPECT_EQ(selectedTab(), MainTabs::TABBARINXED_ACTIVITIES);
-    EXPECT_EQ(ActivitiesManager::getInstance().openActivityWhenBecomesActive(), -1);
+    EXPECT_FALSE(sees("activityDetails"));
 }
 
 TEST_P(ParkHomeViewTest, TheSectionButtonsOpenTheirSectionsAndFoodOnlyWhereThereIsFood)

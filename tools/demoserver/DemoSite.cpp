@@ -2,6 +2,8 @@
 
 #include "demoserver/DemoPackages.h"
 
+#include <QFile>
+
 namespace demo {
 namespace {
 
@@ -44,6 +46,15 @@ void serveAdvertisements(ContentServer &server, const DemoSite &site)
     });
 }
 
+/// The films that the build made, by name.
+void serveVideos(ContentServer &server)
+{
+    server.route(R"(/video/getVideo/([\w-]+\.webm))", [](const Request &request) {
+        QFile file(DEMO_VIDEOS + request.captures[0]);
+        return file.open(QIODevice::ReadOnly) ? Reply{file.readAll(), "video/webm"} : Reply::error(404);
+    });
+}
+
 } // namespace
 
 void DemoSite::install(ContentServer &server, const SiteOptions &options)
@@ -54,6 +65,7 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     serveShop(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
     serveAdvertisements(server, site);
+    serveVideos(server);
 }
 
 } // namespace demo

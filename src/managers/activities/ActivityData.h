@@ -32,6 +32,8 @@ public:
     /// The path on the content server; empty for none.
     QString video;
     bool isHeader = false;
+
+    bool operator==(const ActivityData &) const = default;
 };
 
 /// The answer to one request of `ActivitiesManager`.

@@ -49,7 +49,7 @@ QString ActivityPage::fill(const ActivityData &activity)
                        {"[ACT_TITLE]", activity.title.toHtmlEscaped()},
                        {"[ACT_DESCRIPTION]", activity.description},
                        {"[LABEL_TIME]", label("ACTIVITY_LABEL_TIME")},
-                       {"[ACT_TIME]", activity.formatedTime.toHtmlEscaped()},
+                       {"[ACT_TIME]", activity.formatedTime().toHtmlEscaped()},
                        {"[LABEL_AGE]", label("ACTIVITY_LABEL_AGE")},
                        {"[ACT_AGE]", activity.age.toHtmlEscaped()},
                        {"[LABEL_PRICE]", label("ACTIVITY_LABEL_PRICE")},

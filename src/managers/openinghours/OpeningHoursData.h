@@ -18,6 +18,8 @@ public:
     QString type;
     QString title;
     bool isHeader = false;
+
+    bool operator==(const OpeningHoursData &) const = default;
 };
 
 /// The answer to one request of `OpeninghoursManager`, in the order of the rows.

@@ -23,22 +23,37 @@ QString TimeData::timeText(const QDateTime &time)
     return DateUtils::twoDigits(local.hour()) + '.' + DateUtils::twoDigits(local.minute());
 }
 
-TimeData TimeData::between(const QDateTime &start, const QDateTime &end)
+TimeData TimeData::fromRow(const SqlRow &row)
 {
-    TimeData range{.startTime = start, .endTime = end};
-    range.splittedTimeArray.openTime = timeText(start);
-    range.splittedTimeArray.closeTime = timeText(end);
-    range.formatedTime = range.splittedTimeArray.openTime + " - " + range.splittedTimeArray.closeTime;
-    if (start.isValid()) {
-        const QDate day = start.toLocalTime().date();
-        range.splittedTimeArray.day = DateUtils::intToLocalizedDayOfWeek(day.dayOfWeek() % 7);
-        if (end.isValid())
-            range.splittedTimeArray.current = day == Clock::current().now().toLocalTime().date();
-    }
+    TimeData range;
+    range.startTime = instantOf(row, "start_time");
+    range.endTime = instantOf(row, "end_time");
     return range;
 }
 
-TimeData TimeData::fromRow(const SqlRow &row)
+QString TimeData::formatedTime() const
 {
-    return between(instantOf(row, "start_time"), instantOf(row, "end_time"));
+    if (!_formatedTime)
+        _formatedTime = timeText(startTime) + " - " + timeText(endTime);
+    return *_formatedTime;
+}
+
+SplitTime TimeData::splittedTimeArray() const
+{
+    if (_splittedTime)
+        return *_splittedTime;
+    SplitTime &split =
+        _splittedTime.emplace(SplitTime{.openTime = timeText(startTime), .closeTime = timeText(endTime)});
+    if (startTime.isValid()) {
+        const QDate day = startTime.toLocalTime().date();
+        split.day = DateUtils::intToLocalizedDayOfWeek(day.dayOfWeek() % 7);
+        if (endTime.isValid())
+            split.current = day == Clock::current().now().toLocalTime().date();
+    }
+    return split;
+}
+
+bool TimeData::operator==(const TimeData &other) const
+{
+    return startTime == other.startTime && endTime == other.endTime && formatedTime() == other.formatedTime();
 }

@@ -23,7 +23,7 @@ QList<HomeActivity> homeActivities(const QList<ActivityData> &activities)
 {
     QList<HomeActivity> shown;
     for (const ActivityData &activity : activities)
-        shown << HomeActivity{activity.id, activity.title, activity.formatedTime};
+        shown << HomeActivity{activity.id, activity.title, activity.formatedTime()};
     return shown;
 }
 

@@ -5,16 +5,26 @@
 #include "platform/Logger.h"
 #include "ui/ViewNavigator.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const Logger logger("ParkSelectionView");
+
+/// French drops the vowel of "de" before one: "près d’Ermelo", not "près de Ermelo".
+QString elided(QString location)
+{
+    static const QRegularExpression beforeVowel(R"(\bde (?=[AEIOUYÀÂÉÈÊËÎÏÔÛaeiouyàâéèêëîïôû]))");
+    return LocalizedStrings::getInstance().locale() == "fr_FR" ? location.replace(beforeVowel, "d’")
+                                                               : location;
+}
 
 QString localizedLocation(const QString &location)
 {
     Text::Replacements prefixes;
     for (const char *key : {"LOCATION_PREFIX1", "LOCATION_PREFIX2", "LOCATION_PREFIX3", "LOCATION_PREFIX4"})
         prefixes.emplace_back(QString("[%1]").arg(key), localized(key));
-    return Text::fill(location, prefixes);
+    return elided(Text::fill(location, prefixes));
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+#include "views/activities/ActivitiesView.h"
+
+#include "core/ApplicationInterfaceConstants.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "platform/Logger.h"
+#include "views/activities/ActivitiesList.h"
+#include "views/activities/ActivityDetailsPopupContent.h"
+
+using Sizes = ApplicationInterfaceConstants;
+
+namespace {
+const Logger logger("ActivitiesView");
+}
+
+void ActivitiesView::initialize()
+{
+    ActivitiesManager &manager = ActivitiesManager::getInstance();
+    connect(&manager, &ActivitiesManager::allActivitesLoaded, this, &ActivitiesView::activitiesLoaded);
+    connect(&manager, &ActivitiesManager::oneActivityLoaded, this, &ActivitiesView::activityLoaded);
+    _listRequest = manager.loadActivitesFromDatabase();
+}
+
+void ActivitiesView::viewActivate()
+{
+    ActivitiesManager &manager = ActivitiesManager::getInstance();
+    const int wanted = manager.openActivityWhenBecomesActive();
+    if (wanted < 0)
+        return;
+    manager.setOpenActivityWhenBecomesActive(-1);
+    _activityRequest = manager.loadActivityFromDatabase(wanted);
+}
+
+void ActivitiesView::activitiesLoaded(const ActivitiesEvent &event)
+{
+    if (event.requestId != _listRequest)
+        return;
+    _listRequest = RequestId::None;
+    logger.debug("activitiesLoadedHandler, {0} rows", event.activities.size());
+    for (ActivitiesList *column : showDays<ActivitiesList>("ActivitiesList", event.activities,
+                                                           std::function(&ActivitiesList::headerFor)))
+        connect(column, &ActivitiesList::activitySelected, this,
+                &ActivitiesView::createActivityDetailsWindowWithItem);
+}
+
+void ActivitiesView::activityLoaded(const ActivitiesEvent &event)
+{
+    if (event.requestId != _activityRequest)
+        return;
+    _activityRequest = RequestId::None;
+    if (event.activities.isEmpty()) {
+        logger.warn("activityLoadCompleteHandler did return with zero items.");
+        return;
+    }
+    createActivityDetailsWindowWithItem(event.activities.first());
+}
+
+void ActivitiesView::createActivityDetailsWindowWithItem(const ActivityData &activity)
+{
+    if (_detailsWindow) {
+        logger.warn(
+            "createActivityDetailsWindowWithItem, can't create details window (there is still one open).");
+        return;
+    }
+    openDetails(activity);
+}
+
+void ActivitiesView::openDetails(const ActivityData &activity)
+{
+    auto *content = createLayout<ActivityDetailsPopupContent>("ActivityDetailsPopupContent", nullptr);
+    content->setData(activity);
+    _detailsWindow = PopupManager::createPopupWithPhoneSupport(
+        {.width = Sizes::PopupWidthActivitiesView(), .height = Sizes::PopupHeightActivitiesView()},
+        {.item = content, .navigator = &navigator(), .topOffset = dp(18)});
+    if (_detailsWindow)
+        connect(_detailsWindow, &CustomPopupWindow::popupClosed, this, [this] { _detailsWindow = nullptr; });
+}
+
+bool ActivitiesView::goBackWhenPossible()
+{
+    if (!_detailsWindow)
+        return false;
+    PopupManager::closePopup(_detailsWindow);
+    return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "utils/DateUtils.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <functional>
+
+/// Splits schedule rows, which come by local date, type and start, into one column a day, with a header row
+/// above each run of a type.
+namespace DayColumns {
+
+/// As "Wednesday 16/06/27", in local time.
+QString titleFor(const QDateTime &start);
+
+template <class Record>
+QList<QList<Record>> group(const QList<Record> &rows,
+                           const std::function<Record(const QString &type)> &header)
+{
+    QList<QList<Record>> days;
+    QDate date;
+    QString runningType;
+    for (const Record &row : rows) {
+        const QDate rowDate = row.startTime.toLocalTime().date();
+        if (days.isEmpty() || rowDate != date) {
+            days.emplaceBack();
+            date = rowDate;
+            // A row without type at the start of a day gets no header.
+            runningType = QString();
+        }
+        if (row.type != runningType) {
+            days.last() << header(row.type);
+            runningType = row.type;
+        }
+        days.last() << row;
+    }
+    return days;
+}
+
+/// From the first row under the first header; none for a column of one row.
+template <class Record>
+QString titleOf(const QList<Record> &column)
+{
+    return column.size() > 1 ? titleFor(column[1].startTime) : QString();
+}
+
+} // namespace DayColumns

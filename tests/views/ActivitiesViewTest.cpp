@@ -1,0 +1,181 @@
+#include "views/activities/ActivitiesView.h"
+
+#include "components/buttons/CustomCalloutButton.h"
+#include "core/QMConstants.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "views/ScheduleViews.h"
+#include "views/activities/ActivitiesList.h"
+#include "views/activities/ActivityDetailsPopupContent.h"
+
+namespace {
+
+class ActivitiesViewTest : public AppTestOnDevices {
+protected:
+    /// Archery with a film and a note, then bingo; both today.
+    void serveActivities()
+    {
+        const auto row = [this](int id, const char *title, const char *video, int hour) {
+            const QDateTime start(clock.now().date(), {hour, 0});
+            return QString(
+                       "INSERT INTO activities VALUES (%1, %1, 'Sport', '%2', '8+', 'Free', 'Field', %3, %4, "
+                       "%5, 'Bring <b>boots</b>', 'Sign up first');\n")
+                .arg(id)
+                .arg(title, video)
+                .arg(start.toSecsSinceEpoch())
+                .arg(start.addSecs(3600).toSecsSinceEpoch());
+        };
+        serveDatabase("CREATE TABLE parks (id INTEGER, reception_phonenumber TEXT);\n"
+                      "INSERT INTO parks VALUES (1, '+31 20 555 0100'), (2, '+31 20 555 0200');\n"
+                      "CREATE TABLE activities (id INTEGER PRIMARY KEY, activity_id INTEGER, type TEXT, "
+                      "title TEXT, age TEXT, price TEXT, location TEXT, videopath TEXT, start_time INTEGER, "
+                      "end_time INTEGER, description TEXT, note TEXT);\n"
+                      + row(1, "Archery", "'lakeside.webm'", 15) + row(2, "Bingo", "NULL", 20));
+    }
+
+    static ActivitiesView *view() { return sectionView<ActivitiesView>(MainTabs::TABBARINXED_ACTIVITIES); }
+    static ActivityDetailsPopupContent *details()
+    {
+        return itemNamed<ActivityDetailsPopupContent>("activityDetails");
+    }
+
+    void openActivities()
+    {
+        startInPark();
+        tap("tab4");
+        waitFor("activityHeader");
+    }
+
+    /// Waits until the page of that activity has loaded.
+    void waitForDetailsOf(const QString &title)
+    {
+        waitFor("activityPage");
+        ASSERT_TRUE(details());
+        EXPECT_EQ(details()->data().title, title);
+    }
+
+    void closeDetails()
+    {
+        if (onPhone())
+            pressBack();
+        else
+            tap("closeButton");
+        waitUntil([] { return details() == nullptr; });
+    }
+};
+
+RUN_ON_PHONE_AND_TABLET(ActivitiesViewTest);
+
+TEST_P(ActivitiesViewTest, ATappedActivityOpensItsPageOneAtATime)
+{
+    serveActivities();
+    openActivities();
+    tap("activityHeader");
+    EXPECT_FALSE(sees("activityDetails")) << "a header opens nothing";
+
+    tap("activity1");
+    waitForDetailsOf("Archery");
+    ASSERT_TRUE(details());
+    ASSERT_TRUE(view());
+    EXPECT_TRUE(details()->page().contains("Bring <b>boots</b>"));
+    EXPECT_EQ(CustomCalloutButton::callOutButtonsEnabled(), !onPhone());
+    if (onPhone()) {
+        EXPECT_FALSE(view()->goBackWhenPossible()) << "a phone pushes the page as a screen of its own";
+    } else {
+        view()->createActivityDetailsWindowWithItem(details()->data());
+        EXPECT_TRUE(log.contains("can't create details window (there is still one open)"));
+        EXPECT_TRUE(view()->goBackWhenPossible());
+        waitUntil([] { return details() == nullptr; });
+        tap("activity1");
+        waitForDetailsOf("Archery");
+    }
+    closeDetails();
+    EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled());
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+
+    tap("activity1");
+    waitForDetailsOf("Archery");
+}
+
+TEST_P(ActivitiesViewTest, LeavingTheSectionPutsThePageAwayUntilTheGuestComesBack)
+{
+    if (!onPhone())
+        GTEST_SKIP() << "a tablet's window keeps the other tabs from being chosen";
+    serveActivities();
+    openActivities();
+    tap("activity1");
+    waitForDetailsOf("Archery");
+
+    tap("tab3");
+    EXPECT_FALSE(details()->isPageShown());
+    EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled()) << "the other sections keep their menus";
+    tap("tab4");
+    waitForDetailsOf("Archery");
+    EXPECT_FALSE(CustomCalloutButton::callOutButtonsEnabled());
+}
+
+TEST_P(ActivitiesViewTest, TheButtonsPlayTheFilmAndCallTheReception)
+{
+    serveActivities();
+    openActivities();
+    tap("activity2");
+    waitForDetailsOf("Bingo");
+    EXPECT_FALSE(sees("videoButton"));
+    EXPECT_TRUE(sees("footnote")) << "the first park has a service line";
+    closeDetails();
+
+    tap("activity1");
+    waitForDetailsOf("Archery");
+    tap("videoButton");
+    waitFor("viewerPage");
+    EXPECT_TRUE(device().openedAddresses().contains(QMConstants::QMVideoStreamURL() + "lakeside.webm"));
+    tap("viewerCloseButton");
+
+    // An iPad cannot call, so it only shows the number.
+    EXPECT_EQ(sees("callButton"), onPhone());
+    EXPECT_EQ(sees("callTextGroup"), !onPhone());
+    if (onPhone()) {
+        tap("callButton");
+        EXPECT_TRUE(device().openedAddresses().contains("tel:+31205550100"));
+    }
+    EXPECT_TRUE(shownTexts().contains("Call reception: +31 20 555 0100"));
+
+    startInPark(2);
+    tap("tab4");
+    tap("activity1");
+    waitForDetailsOf("Archery");
+    EXPECT_FALSE(sees("footnote"));
+}
+
+TEST_P(ActivitiesViewTest, ThePickOfTheParkHomeOpensOnceOverTheColumns)
+{
+    serveActivities();
+    startInPark();
+    ActivitiesManager::getInstance().setOpenActivityWhenBecomesActive(2);
+    openTab(MainTabs::TABBARINXED_ACTIVITIES);
+    waitForDetailsOf("Bingo");
+    EXPECT_EQ(ActivitiesManager::getInstance().openActivityWhenBecomesActive(), -1);
+    closeDetails();
+    waitFor("activityHeader");
+
+    openTab(MainTabs::TABBARINDEX_HOME);
+    openTab(MainTabs::TABBARINXED_ACTIVITIES);
+    EXPECT_FALSE(sees("activityDetails")) << "leaving and coming back opens nothing again";
+
+    openTab(MainTabs::TABBARINDEX_HOME);
+    ActivitiesManager::getInstance().setOpenActivityWhenBecomesActive(99);
+    openTab(MainTabs::TABBARINXED_ACTIVITIES);
+    waitUntil([this] { return log.contains("activityLoadCompleteHandler did return with zero items."); });
+    EXPECT_FALSE(sees("activityDetails"));
+}
+
+TEST_P(ActivitiesViewTest, OnlyTheColumnsNearTheViewHoldRows)
+{
+    openActivities();
+    const QList<ActivitiesList *> columns = dayColumns<ActivitiesList>(*view());
+    ASSERT_EQ(columns.size(), 14) << "the demo park plans two weeks";
+    EXPECT_TRUE(columns[0]->isNearView());
+    EXPECT_FALSE(columns[6]->isNearView());
+    EXPECT_FALSE(columns[6]->findChild<QQuickItem *>("activityHeader"));
+}
+
+} // namespace
