@@ -16,7 +16,8 @@ ButtonSkinBase {
     readonly property real padding: ApplicationInterfaceConstants.QMButtonPadding
     readonly property bool hasIcon: iconDisplay.status === Image.Ready
     readonly property bool hasLabel: hostComponent.text !== ""
-    readonly property real labelLeft: hasIcon ? iconHolder.x + iconHolder.width + Theme.dp(6) : padding
+    // Without a label the icon is centred in the width, which must not follow from the icon.
+    readonly property real labelLeft: hasIcon && hasLabel ? iconHolder.x + iconHolder.width + Theme.dp(6) : padding
 
     implicitWidth: labelLeft + label.implicitWidth + 2 * padding
     implicitHeight: ApplicationInterfaceConstants.QMButtonHeight

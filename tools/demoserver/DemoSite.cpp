@@ -19,6 +19,13 @@ void serveShop(ContentServer &server, const DemoSite &site)
     });
 }
 
+void serveMenus(ContentServer &server, const DemoSite &site)
+{
+    server.route("/menus/(.+)", [site](const Request &request) {
+        return site.sourcesFor(0, {}).reply("site/menus/" + request.captures[0]);
+    });
+}
+
 void serveAppMessage(ContentServer &server, const DemoSite &site, bool published)
 {
     server.route(R"(/api/getAppMessage/(\w+))", [site, published](const Request &request) {
@@ -63,6 +70,7 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     server.route("/", Reply{"Quillmere demo content server"});
     serveDemoPackages(server, site);
     serveShop(server, site);
+    serveMenus(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
     serveAdvertisements(server, site);
     serveVideos(server);

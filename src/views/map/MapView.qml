@@ -1,5 +1,91 @@
+import QtQuick
 import Quillmere
 
-QMBaseView {
+MapViewBase {
+    id: root
+
     title: qsTrId("VIEW_MAP")
+    mapScroller: mapScroller
+    mapImage: mapImage
+    hotspotContainer: hotspotContainer
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.paper
+    }
+
+    ScrollAndZoomContainer {
+        id: mapScroller
+        objectName: "mapScroller"
+        anchors.fill: parent
+
+        viewport: Item {
+            id: mapContainer
+            objectName: "mapContainer"
+            width: mapImage.implicitWidth
+            height: mapImage.implicitHeight
+
+            ContentImage {
+                id: mapImage
+                objectName: "mapImage"
+                anchors.fill: parent
+                source: root.mapSource
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTrId("VIEW_MAP")
+            }
+
+            HotspotContainer {
+                id: hotspotContainer
+                objectName: "hotspotContainer"
+                anchors.fill: parent
+            }
+        }
+    }
+
+    QMLabel {
+        id: loadingText
+        objectName: "loadingText"
+        anchors.centerIn: parent
+        visible: mapImage.status !== ContentImage.Ready && mapImage.status !== ContentImage.Error
+        color: Theme.mutedText
+        text: qsTrId("MAP_LOADING")
+    }
+
+    MapLegend {
+        id: mapLegend
+        y: ApplicationInterfaceConstants.contentGap10
+        width: Math.min(ApplicationInterfaceConstants.MapLegendWidth, root.width)
+        height: root.height - 2 * y
+
+        legendContent: Scroller {
+            id: legendScroller
+            objectName: "legendScroller"
+
+            Item { width: 1; height: ApplicationInterfaceConstants.MapLegendPaddingTop }
+
+            QMLabel {
+                x: ApplicationInterfaceConstants.MapLegendPaddingLeftRight
+                width: legendScroller.width - 2 * x
+                height: ApplicationInterfaceConstants.MapLegendTitleHeight
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.darkGreen
+                font { pixelSize: Theme.titleSize; weight: Theme.qmFontLight }
+                text: qsTrId("MAP_LEGEND_TITLE")
+            }
+
+            Item { width: 1; height: ApplicationInterfaceConstants.MapLegendPaddingTop }
+
+            ContentImage {
+                id: legendImage
+                objectName: "legendImage"
+                x: ApplicationInterfaceConstants.MapLegendPaddingLeftRight
+                width: legendScroller.width - 2 * x
+                height: implicitWidth > 0 ? Math.round(width * implicitHeight / implicitWidth) : 0
+                source: root.legendSource
+            }
+
+            Item { width: 1; height: ApplicationInterfaceConstants.MapLegendPaddingTop }
+        }
+    }
 }

@@ -1,0 +1,14 @@
+import QtQuick
+import Quillmere
+
+NamedRestaurantViewBase {
+    id: root
+
+    restaurantName: "Delivery"
+
+    RestaurantPage {
+        anchors.fill: parent
+        screen: root
+        showsLogo: false
+    }
+}

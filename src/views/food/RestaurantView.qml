@@ -1,0 +1,11 @@
+import QtQuick
+import Quillmere
+
+RestaurantViewBase {
+    id: root
+
+    RestaurantPage {
+        anchors.fill: parent
+        screen: root
+    }
+}

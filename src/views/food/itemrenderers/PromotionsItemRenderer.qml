@@ -1,0 +1,100 @@
+import QtQuick
+import Quillmere
+
+// One promotion of the list in a shadowed box: its picture, titles, on tablets the restaurant's logo, and
+// the button that opens it. The row itself does not react to a press.
+Item {
+    id: root
+
+    required property promotion promoData
+    required property url image
+    required property url logo
+    readonly property real padding: Theme.dp(10)
+
+    signal openPromotion()
+
+    implicitHeight: QM.isPhone ? phoneContent.implicitHeight + 2 * padding : Theme.dp(230) + 2 * padding
+
+    QMShadowBox {
+        objectName: "shadowbox"
+        anchors.fill: parent
+
+        Rectangle { anchors.fill: parent; color: "white" }
+    }
+
+    Row {
+        id: tabletContent
+        x: root.padding
+        y: root.padding
+        visible: !QM.isPhone
+        spacing: root.padding
+
+        ContentImage {
+            objectName: "image"
+            width: Theme.dp(206)
+            height: Theme.dp(230)
+            fit: ContentImage.Cover
+            source: QM.isPhone ? "" : root.image
+        }
+
+        Item {
+            width: root.width - 3 * root.padding - Theme.dp(206)
+            height: Theme.dp(230)
+
+            Column {
+                width: parent.width
+                spacing: root.padding
+
+                ContentImage {
+                    objectName: "logo"
+                    width: Math.min(parent.width, naturalSize.width * ScreenUtils.scaleFactor)
+                    height: naturalSize.height * ScreenUtils.scaleFactor
+                    source: QM.isPhone ? "" : root.logo
+                }
+
+                PromotionTexts {
+                    width: parent.width
+                    promoData: root.promoData
+                }
+            }
+
+            QMButton {
+                objectName: "button"
+                anchors.bottom: parent.bottom
+                label: qsTrId("FOOD_OPEN_PROMOTION")
+                payload: root.promoData
+                onClicked: root.openPromotion()
+            }
+        }
+    }
+
+    Column {
+        id: phoneContent
+        x: root.padding
+        y: root.padding
+        width: parent.width - 2 * root.padding
+        visible: QM.isPhone
+        spacing: root.padding
+
+        ContentImage {
+            objectName: "image"
+            width: parent.width
+            height: naturalSize.width > 0 ? Math.round(width * naturalSize.height / naturalSize.width) : 0
+            fit: ContentImage.Cover
+            source: QM.isPhone ? root.image : ""
+        }
+
+        PromotionTexts {
+            width: parent.width
+            promoData: root.promoData
+        }
+
+        QMButton {
+            objectName: "button"
+            anchors.right: parent.right
+            label: qsTrId("FOOD_OPEN_PROMOTION")
+            payload: root.promoData
+            onClicked: root.openPromotion()
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#include "views/map/MapView.h"
+
+#include "managers/resources/ParkResourceManager.h"
+
+QUrl MapView::mapSource()
+{
+    return ParkResourceManager::getResourceURIForCurrentPark(MAP_FILE);
+}
+
+QUrl MapView::legendSource()
+{
+    return ParkResourceManager::getResourceURIForCurrentPark(LEGEND_FILE);
+}
+
+void MapView::initialize()
+{
+    connect(_mapImage, &ContentImage::statusChanged, this, &MapView::updateMinimumZoom);
+    connect(_mapScroller, &QQuickItem::widthChanged, this, &MapView::updateMinimumZoom);
+    connect(_mapScroller, &QQuickItem::heightChanged, this, &MapView::updateMinimumZoom);
+    updateMinimumZoom();
+}
+
+void MapView::viewActivate()
+{
+    _hotspotContainer->setXmlListUrl(HOTSPOT_LIST_FILE);
+    _hotspotContainer->loadList();
+}
+
+void MapView::updateMinimumZoom()
+{
+    const QSizeF picture = _mapImage->naturalSize();
+    if (picture.isEmpty() || _mapScroller->size().isEmpty())
+        return;
+    const qreal fit =
+        std::max(_mapScroller->width() / picture.width(), _mapScroller->height() / picture.height());
+    _mapScroller->setMinZoom(fit);
+    _mapScroller->setZoom(fit);
+    _mapScroller->setScrollX(0);
+    _mapScroller->setScrollY(0);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "components/ContentImage.h"
+#include "components/containers/scroll/ScrollAndZoomContainer.h"
+#include "views/QMBaseView.h"
+#include "views/map/HotspotContainer.h"
+
+/// The park's map with its pins, which pan and zoom together, and the legend beside it.
+class MapView : public QMBaseView {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MapViewBase)
+    Q_PROPERTY(ScrollAndZoomContainer *mapScroller MEMBER _mapScroller)
+    Q_PROPERTY(ContentImage *mapImage MEMBER _mapImage)
+    Q_PROPERTY(HotspotContainer *hotspotContainer MEMBER _hotspotContainer)
+    Q_PROPERTY(QUrl mapSource READ mapSource CONSTANT)
+    Q_PROPERTY(QUrl legendSource READ legendSource CONSTANT)
+public:
+    static constexpr auto MAP_FILE = "map/map.jpg";
+    static constexpr auto LEGEND_FILE = "map/legend.png";
+    static constexpr auto HOTSPOT_LIST_FILE = "map/hotspots.xml";
+    /// The map's own size.
+    static constexpr qreal MAX_ZOOM = 1;
+
+    using QMBaseView::QMBaseView;
+
+    static QUrl mapSource();
+    static QUrl legendSource();
+
+protected:
+    void initialize() override;
+    /// The pins are read anew each time the map is shown.
+    void viewActivate() override;
+
+private:
+    /// The map covers the screen and starts at its top-left corner.
+    void updateMinimumZoom();
+
+    ScrollAndZoomContainer *_mapScroller = nullptr;
+    ContentImage *_mapImage = nullptr;
+    HotspotContainer *_hotspotContainer = nullptr;
+};

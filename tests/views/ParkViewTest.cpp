@@ -1,0 +1,134 @@
+#include "components/containers/columns/ColumnBasedLayoutContainer.h"
+#include "core/MainTabs.h"
+#include "support/Gestures.h"
+#include "support/TestPictures.h"
+#include "views/park/ParkColumnScroll.h"
+
+namespace {
+
+/// The test clock's day lies in week 24.
+class ParkViewTest : public AppTest {
+protected:
+    static QString promotions(const QList<std::tuple<const char *, int, const char *>> &rows)
+    {
+        QString script = "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week "
+                         "INTEGER);\n";
+        for (const auto &[type, week, text] : rows)
+            script += QString("INSERT INTO promotions (type, week, description) VALUES ('%1', %2, '%3');\n")
+                          .arg(type)
+                          .arg(week)
+                          .arg(text);
+        return script;
+    }
+
+    void openPark(const QString &script)
+    {
+        serveDatabase(script, {demo::PackageFile::of("park/column1.jpg", jpegPicture({800, 1280})),
+                               demo::PackageFile::of("park/column2.jpg", jpegPicture({200, 300}))});
+        startInPark();
+        openTab(MainTabs::TABBARINDEX_PARK);
+        container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
+    }
+
+    ParkColumnScroll &column(int index)
+    {
+        return *qobject_cast<ParkColumnScroll *>(container->getColumn(index));
+    }
+    ScrollAndZoomContainer &scroller(int index)
+    {
+        return *column(index).findChild<ScrollAndZoomContainer *>("scrollContainer");
+    }
+    QStringList texts()
+    {
+        QStringList shown;
+        for (int index = 0; index < container->numColumns(); ++index)
+            shown << column(index).property("promoText").toString()
+                  << column(index).property("secondaryPromoText").toString();
+        return shown;
+    }
+
+    ColumnBasedLayoutContainer *container = nullptr;
+};
+
+TEST_F(ParkViewTest, EachColumnShowsTheTextOfThisWeekOrTheNextThatHasOne)
+{
+    struct Case {
+        const char *what;
+        QList<std::tuple<const char *, int, const char *>> rows;
+        QStringList texts;
+    };
+    const QList<std::tuple<const char *, int, const char *>> others{
+        {"FOOD", 22, "past"},       {"FOOD", 26, "food"},           {"FOOD", 27, "later"},
+        {"KIDS & FUN", 24, "kids"}, {"SPORT & ACTIE", 30, "sport"}, {"ZWEM & RELAX", 23, "past"}};
+    const Case cases[] = {
+        {"shops and entertainment",
+         others
+             + QList<std::tuple<const char *, int, const char *>>{{"SHOPS", 24, "shops"},
+                                                                  {"ENTERTAINMENT", 25, "show"}},
+         {"food", "", "shops", "show", "", "", "kids", "", "sport", ""}},
+        {"no shops: no entertainment either",
+         others + QList<std::tuple<const char *, int, const char *>>{{"ENTERTAINMENT", 24, "show"}},
+         {"food", "", "", "", "", "", "kids", "", "sport", ""}},
+        {"shops without entertainment",
+         others + QList<std::tuple<const char *, int, const char *>>{{"SHOPS", 24, "shops"}},
+         {"food", "", "shops", "", "", "", "kids", "", "sport", ""}},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        QDir(storagePath("cache")).removeRecursively();
+        openPark(promotions(test.rows));
+        waitUntil([this] { return !column(4).property("promoText").toString().isEmpty(); });
+        EXPECT_EQ(texts(), test.texts);
+    }
+}
+
+TEST_F(ParkViewTest, AFailedQueryLeavesTheColumnsWithTheirPictures)
+{
+    openPark("CREATE TABLE other (a INTEGER);\n");
+    waitUntil([this] { return log.contains("PromoManager databaseQueryErrorHandler"); });
+    EXPECT_EQ(container->numColumns(), 5);
+    EXPECT_EQ(texts(), QStringList(10, ""));
+}
+
+class ParkColumnTest : public GestureTest {};
+
+RUN_WITH_FINGER_AND_MOUSE(ParkColumnTest);
+
+TEST_P(ParkColumnTest, APictureFitsItsColumnAndTurningThePageOrTheDeviceZoomsItOut)
+{
+    serveDatabase(
+        "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week INTEGER);\n",
+        {demo::PackageFile::of("park/column1.jpg", jpegPicture({800, 2000})),
+         demo::PackageFile::of("park/column2.jpg", jpegPicture({200, 1500}))});
+    startInPark();
+    openTab(MainTabs::TABBARINDEX_PARK);
+    auto *container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
+    const auto scroller = [container](int index) {
+        return container->getColumn(index)->findChild<ScrollAndZoomContainer *>("scrollContainer");
+    };
+    waitUntil([&] { return scroller(0)->zoom() < 1; });
+    EXPECT_DOUBLE_EQ(scroller(0)->zoom(), (360.0 - 20) / 800);
+    EXPECT_EQ(scroller(1)->zoom(), 1) << "a narrow picture is not enlarged";
+
+    swipe({180, 400}, {180, 200});
+    EXPECT_LT(scroller(0)->scrollY(), -100) << "a vertical move scrolls the column";
+    swipe({300, 300}, {100, 300});
+    EXPECT_EQ(container->currentPage(), 2) << "at the smallest zoom a sideways move turns the page";
+    swipe({100, 300}, {300, 300});
+    EXPECT_EQ(container->currentPage(), 1);
+
+    scroller(0)->setZoom(1);
+    swipe({300, 300}, {100, 300});
+    EXPECT_EQ(container->currentPage(), 1) << "zoomed in, the picture pans";
+    EXPECT_LT(scroller(0)->scrollX(), -100);
+
+    tap("pagingNext");
+    EXPECT_EQ(scroller(0)->zoom(), scroller(0)->minZoom());
+    swipe({180, 400}, {180, 200});
+    EXPECT_LT(scroller(1)->scrollY(), 0);
+    rotate();
+    EXPECT_EQ(scroller(1)->scrollY(), 0);
+    EXPECT_EQ(scroller(0)->zoom(), scroller(0)->minZoom());
+}
+
+} // namespace

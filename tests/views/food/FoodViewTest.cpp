@@ -1,0 +1,252 @@
+#include "views/food/FoodView.h"
+
+#include "components/imageheader/HeaderCarousel.h"
+#include "components/tips/TipSlider.h"
+#include "core/QM.h"
+#include "platform/LocalizedStrings.h"
+#include "support/AppTest.h"
+#include "views/QMMainTabBarView.h"
+#include "views/food/PromotionsView.h"
+
+namespace {
+
+class FoodViewTest : public AppTestOnDevices {
+protected:
+    void openFood(int parkId = 1)
+    {
+        startInPark(parkId);
+        if (onPhone())
+            openTab(MainTabs::TABBARINDEX_EATDRINK);
+        else
+            tap("tab2");
+        waitFor("FoodWelcome");
+    }
+
+    static FoodView &food()
+    {
+        auto *main = qobject_cast<QMMainTabBarView *>(QM::getMain().navigator().activeView());
+        return *qobject_cast<FoodView *>(main->mainNavigator().activeView());
+    }
+
+    static bool inBackMode() { return food().actionBarButtonMode() == QMBaseView::ActionBarButtonModeBack; }
+
+    /// The codes of the content buttons of the screen shown, in rows, and how many are in the first row.
+    std::pair<QStringList, int> contentButtons()
+    {
+        driver().settle();
+        QList<QQuickItem *> buttons =
+            food().activeSubView()->findChild<QQuickItem *>("buttonContainer")->childItems();
+        buttons.removeIf([](const QQuickItem *item) { return item->objectName().isEmpty(); });
+        std::ranges::sort(buttons, {},
+                          [](const QQuickItem *item) { return std::pair(item->y(), item->x()); });
+        QStringList codes;
+        for (const QQuickItem *button : buttons)
+            codes << button->objectName();
+        const auto firstRow = std::ranges::count(buttons, buttons.first()->y(), &QQuickItem::y);
+        return {codes, static_cast<int>(firstRow)};
+    }
+};
+
+RUN_ON_PHONE_AND_TABLET(FoodViewTest);
+
+TEST_P(FoodViewTest, TheWelcomePageOffersWhatTheParkHas)
+{
+    openFood();
+    for (const char *section : {"restaurants", "supermarket", "delivery", "events"})
+        EXPECT_TRUE(sees(section)) << section;
+    EXPECT_TRUE(shownTexts().join(' ').contains("Welcome to eating and drinking"));
+    EXPECT_FALSE(sees("subTabBar")) << "the welcome page hides the sub tabs";
+
+    constexpr int ParkWithRestaurantsAndSupermarket = 3;
+    openFood(ParkWithRestaurantsAndSupermarket);
+    EXPECT_TRUE(sees("supermarket"));
+    EXPECT_FALSE(sees("delivery"));
+    EXPECT_FALSE(sees("events"));
+    tap("restaurants");
+    waitFor("RestaurantOverviewView");
+    EXPECT_EQ(sees("subTab2"), !onPhone());
+    EXPECT_FALSE(sees("subTab3"));
+    EXPECT_FALSE(sees("subTab4"));
+}
+
+TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
+{
+    openFood();
+    tap("restaurants");
+    waitFor("restaurantButton");
+    EXPECT_TRUE(inBackMode());
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+
+    pressBack();
+    waitFor("RestaurantOverviewView");
+    EXPECT_TRUE(inBackMode());
+    tap("actionBarButton");
+    waitFor("FoodWelcome");
+    EXPECT_FALSE(inBackMode());
+    EXPECT_FALSE(food().goBackWhenPossible()) << "the main tab history takes over";
+
+    tap("supermarket");
+    waitFor("ASSORTIMENT");
+    pressBack();
+    waitFor("FoodWelcome");
+    EXPECT_FALSE(inBackMode());
+
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    if (!onPhone())
+        tap("closeButton");
+    tap("tab2");
+    waitFor("FoodWelcome");
+    EXPECT_FALSE(inBackMode()) << "the section's tab button brings its start back";
+    tap("restaurants");
+    waitFor("restaurantButton");
+    EXPECT_FALSE(sees("RestaurantView"));
+}
+
+TEST_P(FoodViewTest, OpeningHoursOpenWhenTheyArriveUnderTheRestaurantsName)
+{
+    openFood();
+    tap("delivery");
+    waitFor("PIZZADELIVERY");
+    EXPECT_FALSE(sees("extraButton")) << "whatever its row says";
+    EXPECT_FALSE(sees("logoholder"));
+    EXPECT_EQ(qobject_cast<TipSlider *>(waitFor("tipslider").item)->tips().size(), 2);
+    food().contentButtonPressed("OPENINGHOURS");
+    waitFor(localized("NO_OPENINGHOURS_MESSAGE"));
+    EXPECT_TRUE(sees("Delivery"));
+    pressBack();
+    if (!onPhone())
+        tap("closeButton");
+
+    tap("actionBarButton");
+    tap("restaurants");
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+    food().contentButtonPressed("OPENINGHOURS");
+    food().gotoIndexZero();
+    driver().settle();
+    EXPECT_FALSE(sees("listTitle")) << "hours for a popup that ended open nothing";
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("OPENINGHOURS");
+    waitFor("listTitle");
+    EXPECT_TRUE(sees("17.00 - 22.00"));
+}
+
+TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
+{
+    openFood();
+    tap("restaurants");
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    EXPECT_TRUE(shownTexts().join(' ').contains("Children choose from their own menu"));
+    EXPECT_TRUE(sees("menuButton"));
+    EXPECT_TRUE(sees("noteContentGroup"));
+
+    if (onPhone()) {
+        EXPECT_TRUE(inBackMode());
+        tap("actionBarButton");
+        waitFor("RestaurantView");
+    } else {
+        tap("MEALHOPPER");
+        EXPECT_TRUE(log.contains("can't create details window (there is still one open)"));
+        tap("closeButton");
+    }
+    tap("MEALHOPPER");
+    waitFor(localized("MEALHOPPER"));
+    EXPECT_TRUE(shownTexts().join(' ').contains("With the meal service"));
+    EXPECT_FALSE(sees("iconHolder"));
+    EXPECT_FALSE(sees("noteContentGroup")) << "its row has no note";
+    // The simulated phone can call; an iPad cannot, so it shows the number.
+    EXPECT_TRUE(sees(onPhone() ? "callButton" : "callTextGroup"));
+}
+
+TEST_P(FoodViewTest, TheHeaderRestsBelowAnyPopupAndGoesOnAfterIt)
+{
+    openFood();
+    tap("restaurants");
+    tap("restaurantButton");
+    const auto *strip = waitFor("imageHeader").item->findChild<PagedStrip *>();
+    const auto pageAfterACycle = [this, strip] {
+        clock.advance(HeaderCarousel::cycleTimeInMiliseconds + HeaderCarousel::animatorTime);
+        waitUntil([strip] { return !strip->isSliding(); });
+        return strip->leadingPage();
+    };
+    tap("OPENINGHOURS");
+    waitFor("listTitle");
+    EXPECT_EQ(pageAfterACycle(), 0);
+    tap(onPhone() ? "actionBarButton" : "closeButton");
+    waitFor("RestaurantView");
+    EXPECT_EQ(pageAfterACycle(), 1);
+}
+
+TEST_P(FoodViewTest, EachScreenKeepsItsOwnButtonsAcrossRotationsAndVisits)
+{
+    openFood();
+    tap("restaurants");
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+    const QStringList restaurant{"OPENINGHOURS", "MENU", "KIDSONLY", "MEALHOPPER", "PROMOTIONS"};
+    EXPECT_EQ(contentButtons(), std::pair(restaurant, onPhone() ? 2 : 3));
+
+    if (!onPhone()) {
+        tap("subTab2");
+        waitFor("ASSORTIMENT");
+        tap("subTab1");
+        waitFor("RestaurantView");
+    }
+    rotate();
+    EXPECT_EQ(contentButtons(), std::pair(restaurant, 3)) << "the rows follow the width";
+    rotate();
+    EXPECT_EQ(contentButtons(), std::pair(restaurant, onPhone() ? 2 : 3));
+}
+
+TEST_P(FoodViewTest, TipsMoveOnePageAtATime)
+{
+    openFood();
+    tap("restaurants");
+    tap("restaurantButton");
+    auto *slider = qobject_cast<TipSlider *>(waitFor("tipslider").item);
+    ASSERT_EQ(slider->tips().size(), 3);
+    EXPECT_FALSE(sees("left"));
+    for (const auto &[arrow, page, left, right] :
+         {std::tuple{"right", 1, true, true}, {"right", 2, true, false}, {"left", 1, true, true}}) {
+        clock.advance(TipSlider::slideDuration);
+        tap(arrow);
+        if (sees(arrow))
+            tap(arrow);
+        EXPECT_EQ(slider->currentPage(), page) << "a tap during the slide is ignored";
+        EXPECT_EQ(sees("left"), left);
+        EXPECT_EQ(sees("right"), right);
+    }
+}
+
+TEST_P(FoodViewTest, APromotionOpensWithItsOwnRow)
+{
+    openFood();
+    tap("events");
+    waitFor("PromotionsView");
+    EXPECT_TRUE(shownTexts().join(' ').contains("Two pizzas, one price"));
+    qobject_cast<PromotionsView *>(food().activeSubView())->openPromotion(1);
+    EXPECT_EQ(PromotionsView::lastSelectedPromoIndex, 12);
+    waitFor(localized("PROMOTIONS"));
+    EXPECT_TRUE(shownTexts().join(' ').contains("Every Saturday The Flipping Fox makes a free pancake"));
+}
+
+TEST(FoodPopupContentTest, BodyTextKeepsSimpleMarkupAndLoadsNothing)
+{
+    for (const auto &[body, styled] : std::initializer_list<std::pair<QString, QString>>{
+             {"Kids <B class='x'>eat</b> free<br/>today", "Kids <b>eat</b> free<br>today"},
+             {"<img src=\"http://example.com/a.png\">menu", "menu"},
+             {"<a href='tel:1'>call</a> & <p style=\"color:red\">go</p>", "call &amp; <p>go</p>"},
+             {"1 < 2 &amp; 3 > 2\nnext", "1 &lt; 2 &amp; 3 &gt; 2<br>next"},
+         })
+        EXPECT_EQ(FoodPopupContent::toStyledText(body), styled) << body.toStdString();
+}
+
+} // namespace
