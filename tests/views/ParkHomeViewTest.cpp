@@ -114,6 +114,12 @@ TEST_P(ParkHomeViewTest, ListsWhatIsOnNowAndNextAndOpensAnActivityInItsSection)
 TEST_P(ParkHomeViewTest, TheSectionButtonsOpenTheirSectionsAndFoodOnlyWhereThereIsFood)
 {
     startInPark();
+    // The map's legend slides out over the home as well.
+    tap("legendTab");
+    waitFor("legendImage");
+    tap("legendTab");
+    waitUntil([this] { return !sees("legendImage"); });
+
     for (const auto &[button, tab] :
          std::initializer_list<std::pair<const char *, int>>{{"homeMapButton", 1},
                                                              {"homeFoodButton", 2},

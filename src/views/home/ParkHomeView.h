@@ -6,6 +6,7 @@
 #include "views/QMBaseView.h"
 #include "views/home/HomeListRows.h"
 #include "views/home/ParkHomeClickArea.h"
+#include "views/map/MapView.h"
 
 class AdvertisementArea;
 
@@ -20,6 +21,7 @@ class ParkHomeView : public QMBaseView {
     Q_PROPERTY(qreal listHeight MEMBER _listHeight NOTIFY listHeightChanged)
     Q_PROPERTY(bool hasFoodContent MEMBER _hasFoodContent NOTIFY hasFoodContentChanged)
     Q_PROPERTY(QUrl defaultAdvertisementImage READ defaultAdvertisementImage CONSTANT)
+    Q_PROPERTY(QUrl legendImage READ legendImage CONSTANT)
 public:
     static constexpr int NumHomeActivitiesPhone = 2;
     static constexpr int NumHomeActivitiesTablet = 3;
@@ -30,6 +32,8 @@ public:
     QAbstractItemModel *clickAreas() { return &_clickAreas; }
     QAbstractItemModel *activities() { return &_activities; }
     static QUrl defaultAdvertisementImage();
+    /// The map's legend, which the home shows too.
+    static QUrl legendImage() { return MapView::legendSource(); }
 
     /// The size at which to show a welcome picture of this many pixels; empty when the layout decides.
     Q_INVOKABLE static QSizeF welcomeImageSize(QSize pixels);

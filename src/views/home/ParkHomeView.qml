@@ -22,10 +22,12 @@ ParkHomeViewBase {
 
         readonly property real margin: Theme.dp(QM.isPhone ? 12 : 20)
         readonly property bool sideBySide: !QM.isPhone || width > height
-        readonly property real leftWidth: sideBySide ? Math.round((width - 3 * margin) * (QM.isPhone ? 0.5 : 0.42))
+        readonly property real leftWidth: sideBySide ? Math.round((width - 3 * margin) * (QM.isPhone ? 0.45 : 0.42))
                                                      : width - 2 * margin
         readonly property real rightX: sideBySide ? leftWidth + 2 * margin : margin
+        // A sideways phone has no roll in view, so the legend's tab gets a lane of its own there.
         readonly property real rightWidth: width - rightX - margin
+                                           - (QM.isPhone && sideBySide ? ApplicationInterfaceConstants.MapLegendTabWidth : 0)
 
         objectName: "mainContainer"
         anchors.fill: parent
@@ -188,6 +190,8 @@ ParkHomeViewBase {
             }
 
             Item {
+                id: advertisementsGroup
+
                 objectName: "advertisementsGroup"
                 width: parent.width
                 height: advertisements.height
@@ -216,5 +220,17 @@ ParkHomeViewBase {
                 }
             }
         }
+    }
+
+    // Its tab floats beside the top of the roll, where it covers no text or button.
+    MapLegend {
+        objectName: "homeContentLegend"
+        y: Math.max(mainContainer.margin,
+                    Math.min(infoGroup.y + advertisementsGroup.y,
+                             root.height - ApplicationInterfaceConstants.MapLegendTabFullHeight - mainContainer.margin))
+        width: Math.min(ApplicationInterfaceConstants.MapLegendWidth, root.width)
+        height: root.height - y - mainContainer.margin
+
+        legendContent: MapLegendContent { source: root.legendImage }
     }
 }
