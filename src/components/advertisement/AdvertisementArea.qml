@@ -8,6 +8,8 @@ AdvertisementAreaBase {
     property url defaultImage
 
     strip: frame.strip
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTrId("ADVERTISEMENT_TITLE")
 
     HeaderCarouselFrame {
         id: frame
