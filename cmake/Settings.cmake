@@ -9,6 +9,7 @@ set(QM_DEVELOPMENT_SERVER "https://dev.quillmere.example" CACHE STRING "Origin o
 
 set(QM_API_ACCESS_TOKEN "DemoToken1" CACHE STRING "Authorizes the app-message request")
 set(QM_FACEBOOK_APP_ID "100000000000001" CACHE STRING "The app's identifier at the social network")
+set(QM_FACEBOOK_PAGES_URL "https://social.example/" CACHE STRING "The social network's address of pages, with its slash")
 set(QM_FACEBOOK_IMAGE_URL "https://www.quillmere.example/share.png" CACHE STRING "Picture of shared posts")
 set(QM_GCM_PROJECT_ID "100000000001" CACHE STRING "Project number at the Android push service")
 

@@ -24,6 +24,7 @@ inline constexpr std::array ShowServiceLineForParks{1};
 
 inline constexpr auto ApiAccessToken = QM_API_ACCESS_TOKEN;
 inline constexpr auto FacebookAppId = QM_FACEBOOK_APP_ID;
+inline constexpr auto FacebookPagesURL = QM_FACEBOOK_PAGES_URL;
 inline constexpr auto FacebookImageURL = QM_FACEBOOK_IMAGE_URL;
 inline constexpr auto GCMProjectId = QM_GCM_PROJECT_ID;
 inline constexpr auto APPStoreAndroidURL = QM_STORE_ANDROID_URL;

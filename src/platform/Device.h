@@ -9,7 +9,10 @@
 #include <memory>
 #include <optional>
 
+class PushService;
+class QGeoPositionInfoSource;
 class QQuickItem;
+class SocialNetwork;
 
 /// What the app needs of a phone or tablet beyond Qt. A port implements this class.
 class Device : public QObject {
@@ -41,6 +44,14 @@ public:
     virtual void openUrl(const QString &url) = 0;
     /// Null when the device has no such extension.
     virtual std::unique_ptr<ExtensionContext> createExtensionContext(const QString &identifier) = 0;
+
+    /// Null when the device cannot tell where it is.
+    virtual std::unique_ptr<QGeoPositionInfoSource> createPositionSource() = 0;
+    virtual bool hasPositionSource() const = 0;
+    virtual PushService &pushService() = 0;
+    /// Null when the social network's extension does not work on the device.
+    virtual std::unique_ptr<SocialNetwork> createSocialNetwork() = 0;
+    virtual bool hasSocialNetwork() const = 0;
 
 signals:
     void activated();

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr qint64 ReadBufferSize = 512 * 1024;
-constexpr qint64 MaxBodyInMemory = 64 * 1024 * 1024;
+constexpr qint64 ReadBufferSize = qint64{512} * 1024;
+constexpr qint64 MaxBodyInMemory = qint64{64} * 1024 * 1024;
 constexpr int FirstErrorStatus = 400;
 
 // QUrlQuery would leave "+" as it is and decode "%41".

@@ -12,7 +12,10 @@ QQuickItem *createLayoutItem(const QString &name, QQuickItem *parent, QVariantMa
     if (parent)
         properties.insert("parent", QVariant::fromValue(parent));
 
-    auto *item = qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+    // Qt 6.4 crashes when it is asked to build a layout that did not compile.
+    auto *item = component.isReady()
+                     ? qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties))
+                     : nullptr;
     if (!item)
         qFatal("Can't build the layout %s: %s", qPrintable(name), qPrintable(component.errorString()));
     item->setParent(parent);

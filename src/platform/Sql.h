@@ -16,7 +16,7 @@ struct SqlStatement {
 /// A row of a downloaded database: any column may be missing, NULL or of another type than expected.
 class SqlRow {
 public:
-    explicit SqlRow(QSqlRecord record) : _record(std::move(record)) {}
+    explicit SqlRow(const QSqlRecord &record) : _record(record) {}
 
     bool has(const QString &column) const { return _record.contains(column); }
     /// True for a missing column too.

@@ -52,12 +52,12 @@ QString Text::toBase64(const QString &text)
 QString Text::toBase64Lines(const QString &text)
 {
     constexpr qsizetype LineLength = 76;
-    const QString plain = toBase64(text);
-    QString wrapped;
-    for (qsizetype start = 0; start < plain.size(); start += LineLength) {
-        wrapped += plain.mid(start, LineLength);
-        if (start + LineLength < plain.size())
-            wrapped += '\n';
+    const QString encoded = toBase64(text);
+    QString lines;
+    for (qsizetype start = 0; start < encoded.size(); start += LineLength) {
+        lines += QStringView(encoded).sliced(start, std::min(LineLength, encoded.size() - start));
+        if (start + LineLength <= encoded.size())
+            lines += '\n';
     }
-    return wrapped;
+    return lines;
 }

@@ -22,7 +22,7 @@ std::optional<int> toInt(const QString &text);
 
 /// Standard alphabet with "=" fill, one byte for each character: the low eight bits of its code.
 QString toBase64(const QString &text);
-/// The same with a line feed after every 76th character, as the content server's picture names are.
+/// The same, with a line feed after every 76th character of the result, the last one included.
 QString toBase64Lines(const QString &text);
 
 } // namespace Text

@@ -21,7 +21,7 @@ struct Call {
 
     QStringList words(int count) const
     {
-        const QStringList found = argument.split(' ', Qt::SkipEmptyParts);
+        QStringList found = argument.split(' ', Qt::SkipEmptyParts);
         if (found.size() != count)
             throw BadArguments();
         return found;
@@ -115,6 +115,28 @@ void key(Call &call)
     call.driver.pressKey(pressed);
 }
 
+void position(Call &call)
+{
+    if (call.argument.trimmed() == "denied") {
+        call.device().setPosition({.denied = true});
+        return;
+    }
+    const QStringList words = call.words(3);
+    const double latitude = required(Text::toNumber(words[0]));
+    const double longitude = required(Text::toNumber(words[1]));
+    const double accuracy = required(Text::toNumber(words[2]));
+    const QGeoCoordinate coordinate(latitude, longitude);
+    if (!coordinate.isValid() || accuracy < 0)
+        throw BadArguments();
+    call.device().setPosition({.coordinate = coordinate, .accuracy = accuracy});
+}
+
+void push(Call &call)
+{
+    if (!call.device().push().deliver(call.argument))
+        throw UsageError("the app has not asked for push messages");
+}
+
 void shot(Call &call)
 {
     call.driver.settle();
@@ -146,6 +168,8 @@ constexpr std::array Commands{
     Command{"foreground", "", "the guest comes back", [](Call &call) { call.device().setForeground(true); }},
     Command{"network", "on|off", "a network change; off fails every request",
             [](Call &call) { call.device().setNetwork(call.isFirstOf("on", "off")); }},
+    Command{"position", "LAT LON ACCURACY|denied", "what the position source reports from now on", position},
+    Command{"push", "PAYLOAD", "a notification arrives", push},
     Command{"opened", "", "the addresses handed to the system or a viewer so far",
             [](Call &call) { call.answer = call.device().openedAddresses(); }},
     Command{"shot", "FILE", "a PNG of the window", shot},

@@ -3,6 +3,7 @@
 #include "platform/Density.h"
 #include "platform/Layouts.h"
 #include "platform/WebAddress.h"
+#include "simulator/services/SimulatedSocialNetwork.h"
 #include "simulator/viewer/ViewerExtension.h"
 
 #include <QDesktopServices>
@@ -74,6 +75,24 @@ std::unique_ptr<ExtensionContext> SimulatedDevice::createExtensionContext(const 
         || identifier == ExtensionContext::VideoViewerExtension)
         return std::make_unique<ViewerExtension>(*this);
     return nullptr;
+}
+
+std::unique_ptr<QGeoPositionInfoSource> SimulatedDevice::createPositionSource()
+{
+    return std::make_unique<SimulatedPositionSource>(_position);
+}
+
+std::unique_ptr<SocialNetwork> SimulatedDevice::createSocialNetwork()
+{
+    return std::make_unique<SimulatedSocialNetwork>(*this, _socialNetworkLogin);
+}
+
+void SimulatedDevice::playSound(const QString &name)
+{
+    _playedSounds << name;
+    // Without a display there is no one to hear it, and often no audio device either.
+    if (hasDisplay())
+        createLayoutItem("SystemSound", _systemLayer, {{"sound", name}});
 }
 
 void SimulatedDevice::pressKey(int key, const QString &text)
@@ -158,7 +177,7 @@ void SimulatedDevice::applyOrientation()
     const auto lock = _activityLock ? _activityLock : _appLock;
     const bool sideways = lock ? lock == Qt::LandscapeOrientation : _heldSideways;
 
-    QSize size = model().size * Density::forDpi(dpi()).scaleFactor;
+    QSize size = model().size * Density::forDpi(_options.dpi).scaleFactor;
     if (sideways != (size.width() > size.height()))
         size.transpose();
 

@@ -3,6 +3,8 @@
 #include "platform/Device.h"
 #include "simulator/DeviceModel.h"
 #include "simulator/SystemOverlay.h"
+#include "simulator/services/SimulatedPosition.h"
+#include "simulator/services/SimulatedPush.h"
 
 #include <QPointer>
 #include <QQuickWindow>
@@ -38,6 +40,12 @@ public:
     void openUrl(const QString &url) override;
     std::unique_ptr<ExtensionContext> createExtensionContext(const QString &identifier) override;
 
+    std::unique_ptr<QGeoPositionInfoSource> createPositionSource() override;
+    bool hasPositionSource() const override { return true; }
+    PushService &pushService() override { return _push; }
+    std::unique_ptr<SocialNetwork> createSocialNetwork() override;
+    bool hasSocialNetwork() const override { return true; }
+
     // The device's own controls.
     QQuickWindow &window() { return _window; }
     const DeviceModel &model() const { return _options.model; }
@@ -46,6 +54,13 @@ public:
     void rotate();
     void setForeground(bool foreground);
     void setNetwork(bool on);
+
+    /// What the position sources report from now on.
+    void setPosition(const PositionReport &report) { _position = report; }
+    SimulatedPush &push() { return _push; }
+    /// Names each sound played so far.
+    QStringList playedSounds() const { return _playedSounds; }
+    void playSound(const QString &name);
 
     /// Every address handed to the system or a viewer so far.
     QStringList openedAddresses() const { return _openedAddresses; }
@@ -79,4 +94,8 @@ private:
     bool _active = true;
     bool _network = true;
     QStringList _openedAddresses;
+    std::optional<PositionReport> _position;
+    SimulatedPush _push{*this};
+    bool _socialNetworkLogin = false;
+    QStringList _playedSounds;
 };

@@ -3,6 +3,7 @@
 #include "core/QM.h"
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "managers/push/PushMessagingManager.h"
 #include "managers/qmshop/QMShopManager.h"
 #include "platform/Properties.h"
 
@@ -70,5 +71,6 @@ void QMMainTabBarView::appDeactivateHandler()
     if (!isActive())
         return;
     logger.debug("appDeactivateHandler");
+    PushMessagingManager::getInstance().setAppOnForeground(false);
     clearHistory();
 }

@@ -3,6 +3,7 @@
 #include "core/QM.h"
 #include "managers/FirstRunManager.h"
 #include "managers/about/AboutManager.h"
+#include "managers/gps/GPSManager.h"
 #include "managers/loading/ParkLoadingManager.h"
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
@@ -55,6 +56,7 @@ constexpr std::array Options{
     Option{"SETTINGS_OPTION_INFO", Icons::infoIcon,
            [] { FirstRunManager::getInstance().showFirstRunWindow(true); }},
     Option{"SETTINGS_OPTION_ABOUT", Icons::aboutIcon, [] { AboutManager::getInstance().showAboutWindow(); }},
+    Option{"SETTINGS_OPTION_MESSAGES", Icons::messagesIcon, [] { GPSManager::getInstance().showGPSInfo(); }},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/MainTabs.h"
 #include "core/QMConstants.h"
+#include "managers/news/NewsFeedManager.h"
 #include "managers/park/ParkManager.h"
 #include "platform/Text.h"
 #include "support/AppTest.h"
@@ -154,22 +155,31 @@ TEST_F(AdvertisementManagerTest, RefreshesEveryThreeHoursUntilTheParkCloses)
     EXPECT_TRUE(server.requests("getDailySet").isEmpty());
 }
 
-TEST_F(AdvertisementManagerTest, AnInternalLinkOpensItsSection)
+TEST_F(AdvertisementManagerTest, AnInternalLinkOpensItsSectionAndItsNewsMessage)
 {
     startInPark();
+    const auto selectedTab = [] {
+        return dynamic_cast<QMMainTabBarView *>(MainTabs::active())->mainNavigator().selectedIndex();
+    };
     SetImage advertisement;
     for (const auto &[link, tab] : std::initializer_list<std::pair<const char *, int>>{
-             {"GO_TO_NEWS", MainTabs::TABBARINDEX_NEWS},
-             {"GO_TO_PARK", MainTabs::TABBARINDEX_HOME},
              {"GO_TO_TIMES", MainTabs::TABBARINDEX_TIME},
-             {"GO_TO_NOWHERE", MainTabs::TABBARINDEX_HOME},
-             {"GO_TO_DISCOUNT", MainTabs::TABBARINDEX_DISCOUNT}}) {
+             {"GO_TO_PARK", MainTabs::TABBARINDEX_HOME},
+             {"GO_TO_DISCOUNT", MainTabs::TABBARINDEX_DISCOUNT},
+             {"GO_TO_NOWHERE", MainTabs::TABBARINDEX_HOME}}) {
         advertisement.link = link;
         manager().handleInternalLink(advertisement);
         driver().settle();
-        EXPECT_EQ(dynamic_cast<QMMainTabBarView *>(MainTabs::active())->mainNavigator().selectedIndex(), tab)
-            << link;
+        EXPECT_EQ(selectedTab(), tab) << link;
+        EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), -1);
     }
+
+    advertisement.link = "GO_TO_NEWS";
+    advertisement.news_item_id = 12;
+    manager().handleInternalLink(advertisement);
+    EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), 12);
+    driver().settle();
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_NEWS);
 }
 
 } // namespace

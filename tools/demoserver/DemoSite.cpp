@@ -53,6 +53,28 @@ void serveAdvertisements(ContentServer &server, const DemoSite &site)
     });
 }
 
+void serveNews(ContentServer &server, const DemoSite &site)
+{
+    server.route(R"(/newsfeed/getXML/(\d+)/(\w+)/html)", [site](const Request &request) {
+        return site.sourcesFor(request.captures[0].toInt(), request.captures[1]).reply("site/newsfeed.xml");
+    });
+    // The picture's path travels in Base64, with the line feeds of the encoding.
+    server.route("/newsfeed/getHeaderImage/(.+)", [site](const Request &request) {
+        const QByteArray path = QByteArray::fromBase64(request.captures[0].toLatin1().replace('\n', ""));
+        return site.sourcesFor(0, {}).reply("package/" + QString::fromLatin1(path));
+    });
+}
+
+void servePushMessaging(ContentServer &server)
+{
+    for (const char *endpoint : {"/pushmessaging/registerToken", "/pushmessaging/unregisterToken"}) {
+        server.route(endpoint, [](const Request &request) {
+            return request.method == "POST" && !request.fields["token"].isEmpty() ? Reply{"OK"}
+                                                                                  : Reply::error(400);
+        });
+    }
+}
+
 /// The films that the build made, by name.
 void serveVideos(ContentServer &server)
 {
@@ -73,6 +95,8 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     serveMenus(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
     serveAdvertisements(server, site);
+    serveNews(server, site);
+    servePushMessaging(server);
     serveVideos(server);
 }
 

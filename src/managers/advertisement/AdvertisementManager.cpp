@@ -5,6 +5,7 @@
 #include "managers/LanguageManager.h"
 #include "managers/connectivity/ConnectivityManager.h"
 #include "managers/database/DatabaseManager.h"
+#include "managers/news/NewsFeedManager.h"
 #include "managers/park/ParkManager.h"
 #include "managers/resources/ContentCache.h"
 #include "platform/Http.h"
@@ -240,6 +241,8 @@ void AdvertisementManager::handleInternalLink(const SetImage &advertisement)
     MainTabs *tabs = MainTabs::active();
     if (!tabs)
         return;
+    // Stored first, so that the news screen finds the message when it opens.
+    NewsFeedManager::getInstance().setStoredItemIndex(advertisement.news_item_id);
     tabs->navigateToIndex(tabOfLink(advertisement.link));
 }
 

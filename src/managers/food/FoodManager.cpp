@@ -29,7 +29,7 @@ FoodManager::FoodManager()
 }
 
 template <class Record>
-RequestId FoodManager::run(const char *entry, const char *handler, SqlStatement statement, Answer answer,
+RequestId FoodManager::run(const char *entry, const char *handler, SqlStatement &&statement, Answer answer,
                            QObject *context)
 {
     logger.debug(entry);

@@ -52,7 +52,7 @@ private:
     enum class Answer { All, One };
 
     template <class Record>
-    RequestId run(const char *entry, const char *handler, SqlStatement statement, Answer answer,
+    RequestId run(const char *entry, const char *handler, SqlStatement &&statement, Answer answer,
                   QObject *context);
 
     NativeViewing _pdfViewing;

@@ -2,6 +2,7 @@
 
 #include "managers/LanguageManager.h"
 #include "managers/database/DatabaseManager.h"
+#include "managers/gps/GPSManager.h"
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "managers/resources/ParkResourceManager.h"
@@ -94,6 +95,7 @@ void ParkLoadingManager::handleError()
 
 void ParkLoadingManager::closeParkLoading()
 {
+    GPSManager::getInstance().onClosePark();
     _parkId.reset();
     _language.clear();
     _loadActive = false;

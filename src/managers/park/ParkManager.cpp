@@ -2,6 +2,7 @@
 
 #include "managers/StoreAppManager.h"
 #include "managers/database/DatabaseManager.h"
+#include "managers/gps/GPSManager.h"
 #include "platform/Logger.h"
 #include "platform/XmlElement.h"
 
@@ -77,6 +78,7 @@ void ParkManager::closeActivePark()
         logger.warn("Can't NOT close park. It has already been closed.");
         return;
     }
+    GPSManager::getInstance().turnOff();
     _activePark.reset();
     emit parkClosed();
 }

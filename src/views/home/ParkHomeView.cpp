@@ -7,6 +7,8 @@
 #include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
 #include "managers/connectivity/ConnectivityManager.h"
+#include "managers/gps/GPSManager.h"
+#include "managers/push/PushMessagingManager.h"
 #include "managers/resources/ParkResourceManager.h"
 #include "platform/Density.h"
 #include "platform/Logger.h"
@@ -87,6 +89,9 @@ void ParkHomeView::showSection(int tab)
 
 void ParkHomeView::initialize()
 {
+    // Push messages follow the device's position from the first home of a park on.
+    PushMessagingManager::getInstance();
+    GPSManager::getInstance().start();
     _advertisements = &AdvertisementManager::getInstance();
     _roll = findChild<AdvertisementArea *>("advertisements");
     connect(_roll, &AdvertisementArea::advertisementTapped, this, &ParkHomeView::advertisementTapped);

@@ -57,8 +57,10 @@ void drawLake(QPainter &painter, double progress)
     for (int row = 0; row < 6; ++row) {
         const double y = HorizonY + 14 + row * 19;
         const double shift = std::fmod(progress * 120 + row * 37, 80.0);
-        for (double x = -80 + shift; x < Width; x += 80)
+        for (int wave = -1; wave * 80 < Width; ++wave) {
+            const double x = wave * 80 + shift;
             painter.drawLine(QPointF(x, y), QPointF(x + 22 + row * 3, y));
+        }
     }
 }
 

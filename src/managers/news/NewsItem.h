@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+/// One message of the park's news feed, as the feed words it.
+struct NewsItem {
+    Q_GADGET
+    QML_VALUE_TYPE(newsItem)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(int id MEMBER id CONSTANT)
+    Q_PROPERTY(int dbid MEMBER dbid CONSTANT)
+    Q_PROPERTY(QString type MEMBER type CONSTANT)
+    Q_PROPERTY(QString action MEMBER action CONSTANT)
+    Q_PROPERTY(QString short_content MEMBER short_content CONSTANT)
+    Q_PROPERTY(QString content MEMBER content CONSTANT)
+    Q_PROPERTY(QString image MEMBER image CONSTANT)
+    Q_PROPERTY(QString time MEMBER time CONSTANT)
+    Q_PROPERTY(QString date MEMBER date CONSTANT)
+    Q_PROPERTY(QStringList imagesList READ imagesList CONSTANT)
+public:
+    /// Several addresses are separated by commas; an empty `image` gives one empty entry.
+    QStringList imagesList() const { return image.split(','); }
+
+    bool operator==(const NewsItem &) const = default;
+
+    QString title = "Titel";
+    int id = -1;
+    int dbid = -1;
+    QString type = "park";
+    QString action = "nothing";
+    QString short_content;
+    QString content;
+    QString image;
+    /// The main tab that the "goto" action selects; not a number when the feed's text is none.
+    double gotoPage = 1;
+    /// The `id` of the message that the "open" action shows.
+    double openMessage = -1;
+    QString time;
+    QString date;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/SocialNetwork.h"
+
+#include <QQuickItem>
+
+/// The row of social buttons under a news message: like and follow, or share and tweet.
+class SocialMediaGroup : public QQuickItem {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SocialMediaGroupBase)
+    Q_PROPERTY(QString mode MEMBER _mode NOTIFY modeChanged)
+    Q_PROPERTY(QStringList buttons READ buttons NOTIFY modeChanged)
+    Q_PROPERTY(QString title WRITE setTitle READ title NOTIFY shareRecordChanged)
+    Q_PROPERTY(QString shortText WRITE setShortText READ shortText NOTIFY shareRecordChanged)
+public:
+    static constexpr auto SOCIALMEDIA_OPTIONS_LIKE_FOLLOW = "passive";
+    static constexpr auto SOCIALMEDIA_OPTIONS_SHARE_TWEET = "active";
+
+    using QQuickItem::QQuickItem;
+
+    /// The names of the buttons that the mode keeps.
+    QStringList buttons() const;
+    QString title() const { return _post.title; }
+    void setTitle(const QString &title);
+    QString shortText() const { return _post.description; }
+    void setShortText(const QString &text);
+
+    Q_INVOKABLE void onSocialMediaButtonClicked(const QString &name);
+
+signals:
+    void modeChanged();
+    void shareRecordChanged();
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
+private:
+    void completeRecord();
+    void postFacebookPropertiesOnWall();
+    void tweetMessage();
+    void onFacebookEvent(SocialNetwork::Event type, const QVariantMap &data);
+
+    QString _mode = SOCIALMEDIA_OPTIONS_LIKE_FOLLOW;
+    SocialNetwork::Post _post;
+    bool _hasRecord = false;
+};

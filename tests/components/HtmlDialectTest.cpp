@@ -1,0 +1,31 @@
+#include "components/HtmlDialect.h"
+
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
+{
+    struct Case {
+        QString html;
+        QString cleaned;
+    };
+    const Case cases[] = {
+        {"<p>A <B>bold</B> <i>and</i> <u>plain</u><br/>line</p>",
+         "<p>A <b>bold</b> <i>and</i> <u>plain</u><br>line</p>"},
+        {R"x(<a href="https://park.example/?a=1&b=2" onclick="x()">here</a>)x",
+         R"(<a href="https://park.example/?a=1&b=2">here</a>)"},
+        {R"(<img src="https://tracker.example/pixel.gif">Hello)", "Hello"},
+        {R"x(<font color='red' style="background:url(x.png)">red</font>)x",
+         R"(<font color="red">red</font>)"},
+        {"<script>alert(1)</script><!-- <b> -->done", "alert(1)done"},
+        {"<ul><li>one</li></ul><table><tr><td>cell</td></tr></table>", "<ul><li>one</li></ul>cell"},
+        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+    };
+    for (const auto &[html, cleaned] : cases)
+        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "core/QM.h"
+#include "core/QMConstants.h"
+#include "managers/gps/GPSManager.h"
+#include "managers/news/NewsFeedManager.h"
+#include "managers/popupmanager/PopupManager.h"
+#include "support/AppTest.h"
+#include "views/QMMainTabBarView.h"
+
+namespace {
+
+class NewsViewTest : public AppTestOnDevices {
+protected:
+    void openNews()
+    {
+        startInPark();
+        setNetwork(true);
+        openTab(MainTabs::TABBARINDEX_NEWS);
+        waitFor("newsCard0");
+    }
+
+    static int selectedTab()
+    {
+        return qobject_cast<QMMainTabBarView *>(QM::getMain().navigator().activeView())
+            ->mainNavigator()
+            .selectedIndex();
+    }
+
+    qsizetype fetches() const { return server.requests("/newsfeed/getXML/").size(); }
+
+    /// A feed of one message, and of one card that opens it.
+    void serveFeed(const QByteArray &items)
+    {
+        server.route("/newsfeed/getXML/.*", demo::Reply{"<news>" + items + "</news>"});
+    }
+};
+
+RUN_ON_PHONE_AND_TABLET(NewsViewTest);
+
+TEST_P(NewsViewTest, ACardOpensItsMessageOrItsSection)
+{
+    openNews();
+    tap("newsCard0");
+    EXPECT_TRUE(
+        sees("Music, balloons and lemonade for everyone: tonight the tropical pool of Heidemeer is open "
+             "for the pool party only, from 7 to 9 pm. Don't forget your towel!"));
+    if (onPhone()) {
+        pressBack();
+        waitFor("newsCard0");
+    } else {
+        EXPECT_TRUE(sees("newsCard1")) << "the list stays beside the message";
+    }
+
+    tap("newsCard2");
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINXED_ACTIVITIES);
+}
+
+TEST_P(NewsViewTest, TwitterCardsAndCardsWithoutActionDoNotReact)
+{
+    serveFeed("<i><id>1</id><type>twitter</type><action>open</action><open_message>2</open_message>"
+              "<short_content>Sunny</short_content></i>"
+              "<i><id>2</id><type>park</type><action>nothing</action><title>Quiet</title></i>"
+              "<i><id>3</id><type>unknown</type><action>goto</action><goto_page>42</goto_page><title>Far</"
+              "title></i>");
+    openNews();
+    for (const char *card : {"newsCard0", "newsCard1", "newsCard2"})
+        tap(card);
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_NEWS);
+    EXPECT_FALSE(sees("newsContent"));
+    EXPECT_TRUE(sees("unknown message")) << "an unknown type looks like a park card, with its own word";
+}
+
+TEST_P(NewsViewTest, ACardOfTheMessageOnDisplayDoesNothingButOpensItAgainLater)
+{
+    openNews();
+    tap("newsCard1");
+    waitFor("newsTitle");
+    if (onPhone()) {
+        pressBack();
+        tap("newsCard1");
+        EXPECT_TRUE(sees("newsTitle")) << "the message opens again after the guest came back";
+    } else {
+        server.forgetRequests();
+        tap("newsCard1");
+        EXPECT_TRUE(sees("newsTitle")) << "the message on display stays";
+    }
+}
+
+TEST_P(NewsViewTest, AStoredMessageOpensAtTheNextVisitOrIsReportedMissing)
+{
+    startInPark();
+    setNetwork(true);
+    NewsFeedManager::getInstance().setStoredItemIndex(86);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    waitFor("Welcome to Heidemeer");
+    EXPECT_TRUE(sees("newsContent"));
+    EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), -1);
+    if (onPhone())
+        pressBack();
+
+    openTab(MainTabs::TABBARINDEX_HOME);
+    NewsFeedManager::getInstance().setStoredItemIndex(999);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    waitFor("This message is no longer available.");
+    tap("okButton");
+    EXPECT_TRUE(sees("newsCard0"));
+    EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), -1);
+}
+
+TEST_P(NewsViewTest, EachVisitFetchesUnlessAPushedMessageIsAtHandForThisParkAndLanguage)
+{
+    openNews();
+    openTab(MainTabs::TABBARINDEX_HOME);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    EXPECT_EQ(fetches(), 2);
+
+    GPSManager::getInstance().start();
+    waitUntil([] { return GPSManager::getInstance().phase() == GPSManager::Phase::PHASE_STATE_DETERMINED; });
+    openTab(MainTabs::TABBARINDEX_HOME);
+    device().setForeground(false);
+    ASSERT_TRUE(device().push().deliver("7_0_85"));
+    device().setForeground(true);
+    EXPECT_TRUE(sees("newsTitle"));
+    if (onPhone())
+        pressBack();
+    openTab(MainTabs::TABBARINDEX_HOME);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    EXPECT_EQ(fetches(), 2) << "the pushed message is in the list at hand";
+
+    tap("settingsMenu");
+    tap("SETTINGS_OPTION_PARK");
+    tap("park2");
+    waitFor("ParkHomeView");
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    // The former park's list is not at hand.
+    waitFor("Welcome to De Vossenkamp");
+    EXPECT_EQ(fetches(), 3);
+}
+
+TEST_P(NewsViewTest, OfflineEmptyAndFailedFeedsSayWhy)
+{
+    startInPark();
+    setNetwork(false);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    EXPECT_TRUE(sees("There is no internet connection. The news appears as soon as you are back online."));
+    setNetwork(true);
+    waitFor("newsCard0");
+
+    serveFeed("");
+    openTab(MainTabs::TABBARINDEX_HOME);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    waitFor("There is no news at the moment.");
+
+    server.route("/newsfeed/getXML/.*", demo::Reply{"<news><i>"});
+    openTab(MainTabs::TABBARINDEX_HOME);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    waitFor("Loading failed. Please try again later.");
+}
+
+TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNew)
+{
+    openNews();
+    serveFeed("<i><id>1</id><type>park</type><action>nothing</action><title>Fresh news</title></i>");
+    clock.advance(QMConstants::UpdateTimeNewsInMiliseconds);
+    waitFor("Fresh news");
+    EXPECT_FALSE(sees("newsCard1"));
+}
+
+TEST_P(NewsViewTest, ALinkInACardOpensInTheViewerOnce)
+{
+    openNews();
+    NewsFeedManager::getInstance().openURLNative(server.origin() + "/mobile.php");
+    NewsFeedManager::getInstance().openURLNative(server.origin() + "/other");
+    EXPECT_EQ(device().openedAddresses(), QStringList{server.origin() + "/mobile.php"});
+}
+
+} // namespace
