@@ -1,4 +1,5 @@
 #include "managers/popupmanager/PopupManager.h"
+#include "simulator/CommandLine.h"
 #include "simulator/ConsoleCommands.h"
 #include "support/AppTest.h"
 
@@ -39,7 +40,15 @@ protected:
         return items.isEmpty() ? anywhere() : oneOf(items).visibleBounds.center();
     }
 
-    void command(const QString &line) { ConsoleCommands::execute(driver(), line); }
+    /// A command that the device refuses at this moment, such as a push before the app asked for them, is
+    /// a step like any other.
+    void command(const QString &line)
+    {
+        try {
+            ConsoleCommands::execute(driver(), line);
+        } catch (const UsageError &) {
+        }
+    }
 
     /// Unlike the driver's tap, it does not wait for what it sets off.
     void hastyTap(QPointF position)
@@ -89,6 +98,11 @@ protected:
             {4, [this] { device().rotate(); }},
             {3, [this] { device().setForeground(below(2) == 0); }},
             {3, [this] { device().setNetwork(below(4) != 0); }},
+            {2, [this] { command(QString("push Title_%1_%2").arg(below(10)).arg(below(8))); }},
+            {2,
+             [this] {
+                 command(oneOf<QString>({"position 52.283 5.668 20", "position 1 1 900", "position denied"}));
+             }},
             {5,
              [this] {
                  clock.advance(oneOf<std::chrono::seconds>({1s, 1s, 5s, 5s, 40s, 20min, 13h}));
