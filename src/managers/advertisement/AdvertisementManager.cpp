@@ -154,13 +154,14 @@ void AdvertisementManager::replyHandler(const HttpReply &reply)
     _loading = false;
     if (downloads.isEmpty())
         completeOnlineSet();
-    for (const auto &[advertisement, name] : std::as_const(downloads)) {
+    for (const auto &download : std::as_const(downloads)) {
+        SetImage *advertisement = download.first;
         connect(advertisement, &SetImage::setImageLoaded, _online.get(),
                 [this, advertisement] { answerPicture(advertisement, true); });
         connect(advertisement, &SetImage::setImageError, _online.get(),
                 [this, advertisement] { answerPicture(advertisement, false); });
         advertisement->sourceMode = SetImage::SourceMode::External;
-        advertisement->setImageSource(name);
+        advertisement->setImageSource(download.second);
     }
 }
 
