@@ -55,7 +55,7 @@ protected:
     }
     void answerSet(const demo::Reply &reply) { server.route("/advertisement/getDailySet/.*", reply); }
 
-    const QStringList daily{"GO_TO_ACTIVITIES", "GO_TO_MAP"};
+    const QStringList daily{"GO_TO_ACTIVITIES", "GO_TO_NEWS", "GO_TO_MAP"};
     const QStringList stored{"GO_TO_MAP", "GO_TO_ACTIVITIES"};
 };
 
@@ -64,7 +64,7 @@ TEST_F(AdvertisementManagerTest, ShowsTheDailySetInItsSlotsAndTheStoredOneOfflin
     startInPark(1, "de_DE");
     setNetwork(true);
     QStringList shown = reload();
-    ASSERT_EQ(shown.size(), 3);
+    ASSERT_EQ(shown.size(), 4);
     EXPECT_TRUE(shown.takeFirst().endsWith("/mobile.php?taal=de&device=phone&park=1"));
     EXPECT_EQ(shown, daily);
     EXPECT_EQ(server.requests("getDailySet").last().path, "/advertisement/getDailySet/1/de");
@@ -84,7 +84,7 @@ TEST_F(AdvertisementManagerTest, LeavesOutPicturesThatFailThreeTimesOrAreNoPictu
     server.forgetRequests();
     answerPicture("en/offline_activities.jpg", demo::Reply::error(500));
     answerPicture("en/offline_map.jpg", demo::Reply{"no picture"});
-    EXPECT_EQ(reload().size(), 1);
+    EXPECT_EQ(reload().size(), 2);
     EXPECT_EQ(server.requests(Text::toBase64Lines("en/offline_activities.jpg")).size(),
               SetImage::MAX_RETRY_ATTEMPTS);
 
@@ -95,8 +95,8 @@ TEST_F(AdvertisementManagerTest, LeavesOutPicturesThatFailThreeTimesOrAreNoPictu
     EXPECT_EQ(reload().last(), "GO_TO_MAP");
 
     // A set whose pictures all fail is announced empty: the stored one does not take its place.
-    answerPicture("en/early_booking.jpg", demo::Reply::error(404));
-    answerPicture("en/offline_map.jpg", demo::Reply::error(404));
+    for (const char *name : {"en/early_booking.jpg", "en/pool_party.jpg", "en/offline_map.jpg"})
+        answerPicture(name, demo::Reply::error(404));
     EXPECT_EQ(reload(), QStringList{});
     EXPECT_TRUE(manager().hasImagesLoaded());
 }
@@ -132,7 +132,7 @@ TEST_F(AdvertisementManagerTest, AnEarlierReplysPicturesAreIgnored)
     manager().reloadAdvertisements();
     waitUntil([this] { return !server.requests("getSetImage").isEmpty(); });
     server.dropLastRoute();
-    EXPECT_EQ(reload().size(), 3);
+    EXPECT_EQ(reload().size(), 4);
 }
 
 TEST_F(AdvertisementManagerTest, RefreshesEveryThreeHoursUntilTheParkCloses)
