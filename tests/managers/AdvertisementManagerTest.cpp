@@ -175,11 +175,14 @@ TEST_F(AdvertisementManagerTest, AnInternalLinkOpensItsSectionAndItsNewsMessage)
     }
 
     advertisement.link = "GO_TO_NEWS";
-    advertisement.news_item_id = 12;
+    constexpr int PoolParty = 85;
+    advertisement.news_item_id = PoolParty;
     manager().handleInternalLink(advertisement);
-    EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), 12);
+    EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), PoolParty);
     driver().settle();
     EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_NEWS);
+    // The news screen opens the demo's pool party.
+    waitFor("imageHeader");
 }
 
 } // namespace
