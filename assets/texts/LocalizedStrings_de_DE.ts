@@ -19,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Uhrzeit</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Anrufe bei der Rezeption kosten den üblichen Tarif Ihres Anbieters.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Video ansehen</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Angebot</translation></message>
     <message id="ASSORTIMENT"><source/><translation>Sortiment</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Zurück</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
@@ -42,6 +43,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Los geht’s</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Finden Sie Ihren Weg auf dem Lageplan, sehen Sie, was geöffnet und was los ist, und reservieren Sie einen Tisch für heute Abend.&#10;&#10;Wählen Sie Ihre Sprache und Ihren Park. Die Parkinformationen werden einmal geladen, am besten über WLAN, und sind danach auch ohne Verbindung da.&#10;&#10;In den Einstellungen wechseln Sie jederzeit Sprache oder Park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Willkommen bei Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle Aktivitäten</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Demnächst</translation></message>
+    <message id="HOME_NOW"><source/><translation>Jetzt</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Keine Aktivität</translation></message>
     <message id="FOLDER"><source/><translation>Prospekt</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>Angebot ansehen</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>[PHONENUMBER] anrufen</translation></message>

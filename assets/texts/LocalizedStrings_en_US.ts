@@ -19,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Time</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Calls to reception cost your provider’s usual rate.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Watch the video</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Special offer</translation></message>
     <message id="ASSORTIMENT"><source/><translation>Range</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Back</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Home</translation></message>
@@ -42,6 +43,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Get started</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Find your way on the map, see what is open and what is on, and book a table for tonight.&#10;&#10;Choose your language and your park. Its information is downloaded once, preferably over wifi, and works without a connection from then on.&#10;&#10;You can change language or park at any time in the settings.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welcome to Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>All activities</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Coming up</translation></message>
+    <message id="HOME_NOW"><source/><translation>Now on</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>No activity</translation></message>
     <message id="FOLDER"><source/><translation>Leaflet</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>View offer</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Call [PHONENUMBER]</translation></message>

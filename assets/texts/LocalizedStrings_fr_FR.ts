@@ -19,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Horaire</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>L’appel à la réception est facturé au tarif habituel de votre opérateur.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Voir la vidéo</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Offre</translation></message>
     <message id="ASSORTIMENT"><source/><translation>Assortiment</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Retour</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Accueil</translation></message>
@@ -42,6 +43,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>C’est parti</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Repérez-vous sur le plan, consultez les horaires et les activités, et réservez une table pour ce soir.&#10;&#10;Choisissez votre langue et votre parc. Ses informations sont téléchargées une seule fois, de préférence en wifi, puis restent disponibles hors connexion.&#10;&#10;Les réglages vous permettent de changer de langue ou de parc à tout moment.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Bienvenue à Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Toutes les activités</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Ensuite</translation></message>
+    <message id="HOME_NOW"><source/><translation>En ce moment</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Aucune activité</translation></message>
     <message id="FOLDER"><source/><translation>Dépliant</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>Voir l&apos;offre</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Appeler le [PHONENUMBER]</translation></message>

@@ -19,6 +19,7 @@
     <message id="ACTIVITY_LABEL_TIME"><source/><translation>Tijd</translation></message>
     <message id="ACTIVITY_SERVICE_LINE"><source/><translation>Bellen met de receptie kost het gewone tarief van uw provider.</translation></message>
     <message id="ACTIVITY_VIDEO"><source/><translation>Bekijk de video</translation></message>
+    <message id="ADVERTISEMENT_TITLE"><source/><translation>Aanbieding</translation></message>
     <message id="ASSORTIMENT"><source/><translation>Assortiment</translation></message>
     <message id="BUTTON_BACK"><source/><translation>Terug</translation></message>
     <message id="BUTTON_HOME"><source/><translation>Start</translation></message>
@@ -42,6 +43,10 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Aan de slag</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Vind uw weg op de plattegrond, bekijk wat er open is en wat er te doen is, en reserveer een tafel voor vanavond.&#10;&#10;Kies uw taal en uw park. De informatie over het park wordt één keer gedownload, het liefst via wifi, en werkt daarna ook zonder verbinding.&#10;&#10;Via de instellingen kiest u altijd een andere taal of een ander park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welkom bij Quillmere</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle activiteiten</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Straks</translation></message>
+    <message id="HOME_NOW"><source/><translation>Nu bezig</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Geen activiteit</translation></message>
     <message id="FOLDER"><source/><translation>Folder</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>Bekijk actie</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Bel [PHONENUMBER]</translation></message>

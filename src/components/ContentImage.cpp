@@ -13,10 +13,21 @@ ContentImage::ContentImage(QQuickItem *parent) : QQuickItem(parent)
 
 void ContentImage::setSource(const QUrl &source)
 {
-    if (source == _source)
+    if (source == _source && _pictureData.isEmpty())
         return;
     _source = source;
+    _pictureData.clear();
+    ++_generation;
     show({}, {0, 0}, source.isEmpty() ? Status::Null : Status::Loading);
+    emit sourceChanged();
+}
+
+void ContentImage::setPictureData(const QByteArray &bytes)
+{
+    _source.clear();
+    _pictureData = bytes;
+    ++_generation;
+    show({}, {0, 0}, bytes.isEmpty() ? Status::Null : Status::Loading);
     emit sourceChanged();
 }
 
@@ -40,15 +51,18 @@ void ContentImage::updatePolish()
 void ContentImage::decode()
 {
     _decoding = true;
-    PictureDecoder::getInstance().decode(_source, size().toSize(), aspectMode(), this,
-                                         [this, source = _source](const DecodedPicture &picture) {
-                                             _decoding = false;
-                                             if (source == _source)
-                                                 show(picture.image, picture.naturalSize,
-                                                      picture.image.isNull() ? Status::Error : Status::Ready);
-                                             else
-                                                 polish();
-                                         });
+    auto done = [this, generation = _generation](const DecodedPicture &picture) {
+        _decoding = false;
+        if (generation == _generation)
+            show(picture.image, picture.naturalSize, picture.image.isNull() ? Status::Error : Status::Ready);
+        else
+            polish();
+    };
+    if (_pictureData.isEmpty())
+        PictureDecoder::getInstance().decode(_source, size().toSize(), aspectMode(), this, std::move(done));
+    else
+        PictureDecoder::getInstance().decode(_pictureData, size().toSize(), aspectMode(), this,
+                                             std::move(done));
 }
 
 void ContentImage::show(const QImage &image, QSize naturalSize, Status status)

@@ -25,6 +25,8 @@ public:
     /// A file or a built-in picture.
     QUrl source() const { return _source; }
     void setSource(const QUrl &source);
+    /// A picture held in memory, such as one fetched from a server, in place of a source.
+    void setPictureData(const QByteArray &bytes);
 
     Status status() const { return _status; }
     /// The size of the picture in its file, and the item's implicit size; empty until it is ready.
@@ -46,6 +48,9 @@ private:
     Qt::AspectRatioMode aspectMode() const;
 
     QUrl _source;
+    QByteArray _pictureData;
+    /// Tells a decoded picture from one that was replaced meanwhile.
+    int _generation = 0;
     Fit _fit = Fit::Contain;
     Status _status = Status::Null;
     QSize _naturalSize{0, 0};

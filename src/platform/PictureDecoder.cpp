@@ -1,15 +1,13 @@
 #include "platform/PictureDecoder.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QQmlFile>
 
 namespace {
 
-DecodedPicture read(const QString &file, QSize box, Qt::AspectRatioMode mode)
+DecodedPicture read(QImageReader &reader, QSize box, Qt::AspectRatioMode mode)
 {
-    if (file.isEmpty())
-        return {};
-    QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     const QSize naturalSize = reader.size();
     if (naturalSize.isEmpty())
@@ -24,6 +22,21 @@ DecodedPicture read(const QString &file, QSize box, Qt::AspectRatioMode mode)
     return {image, naturalSize};
 }
 
+DecodedPicture read(const QString &file, QSize box, Qt::AspectRatioMode mode)
+{
+    if (file.isEmpty())
+        return {};
+    QImageReader reader(file);
+    return read(reader, box, mode);
+}
+
+DecodedPicture read(QByteArray bytes, QSize box, Qt::AspectRatioMode mode)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return read(reader, box, mode);
+}
+
 } // namespace
 
 QSize PictureDecoder::decodedSize(QSize naturalSize, QSize box, Qt::AspectRatioMode mode)
@@ -36,12 +49,24 @@ QSize PictureDecoder::decodedSize(QSize naturalSize, QSize box, Qt::AspectRatioM
 void PictureDecoder::decode(const QUrl &source, QSize box, Qt::AspectRatioMode mode, QObject *context,
                             std::function<void(const DecodedPicture &)> done)
 {
+    run([file = QQmlFile::urlToLocalFileOrQrc(source), box, mode] { return read(file, box, mode); }, context,
+        std::move(done));
+}
+
+void PictureDecoder::decode(const QByteArray &bytes, QSize box, Qt::AspectRatioMode mode, QObject *context,
+                            std::function<void(const DecodedPicture &)> done)
+{
+    run([bytes, box, mode] { return read(bytes, box, mode); }, context, std::move(done));
+}
+
+void PictureDecoder::run(std::function<DecodedPicture()> reading, QObject *context,
+                         std::function<void(const DecodedPicture &)> done)
+{
     ++_pending;
-    _thread.run(
-        this, [file = QQmlFile::urlToLocalFileOrQrc(source), box, mode] { return read(file, box, mode); },
-        [this, context = QPointer(context), done = std::move(done)](const DecodedPicture &picture) {
-            --_pending;
-            if (context)
-                done(picture);
-        });
+    _thread.run(this, std::move(reading),
+                [this, context = QPointer(context), done = std::move(done)](const DecodedPicture &picture) {
+                    --_pending;
+                    if (context)
+                        done(picture);
+                });
 }

@@ -24,6 +24,9 @@ public:
     /// `source` is a file or a built-in picture. `done` is not called when `context` is gone.
     void decode(const QUrl &source, QSize box, Qt::AspectRatioMode mode, QObject *context,
                 std::function<void(const DecodedPicture &)> done);
+    /// A picture held in memory.
+    void decode(const QByteArray &bytes, QSize box, Qt::AspectRatioMode mode, QObject *context,
+                std::function<void(const DecodedPicture &)> done);
 
     /// Whether every picture that was asked for has been delivered.
     bool isIdle() const { return _pending == 0; }
@@ -31,6 +34,9 @@ public:
 private:
     friend Singleton;
     PictureDecoder() = default;
+
+    void run(std::function<DecodedPicture()> reading, QObject *context,
+             std::function<void(const DecodedPicture &)> done);
 
     int _pending = 0;
     WorkerThread _thread;

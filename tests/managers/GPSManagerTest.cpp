@@ -55,11 +55,12 @@ protected:
     {
         if (storedOption)
             store(".QMMessagingSettings", storedNumber(*storedOption));
-        startInPark(1);
-        if (position)
-            device().setPosition(*position);
+        // The park home starts the machine.
+        startInPark(1, "en_US", [&] {
+            if (position)
+                device().setPosition(*position);
+        });
         setNetwork(true);
-        gps().start();
     }
 
     void waitForPhase(Phase phase)

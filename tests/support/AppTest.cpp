@@ -37,13 +37,15 @@ void AppTest::stop()
     _device.reset();
 }
 
-void AppTest::startInPark(int parkId, const QString &locale)
+void AppTest::startInPark(int parkId, const QString &locale, const std::function<void()> &beforeHome)
 {
     const auto id = qToBigEndian<qint32>(parkId);
     store(".QMFirstRun", "1");
     store(".QMLanguage", locale.toUtf8());
     store(".QMPark", QByteArray(reinterpret_cast<const char *>(&id), sizeof id));
     start();
+    if (beforeHome)
+        beforeHome();
     waitFor("ParkHomeView");
 }
 

@@ -24,8 +24,10 @@ protected:
     /// Starts the app, anew when it runs, and lets its splash pass. `options` chooses the device.
     void start();
     void stop();
-    /// Starts with a stored language and park, and waits for the park home.
-    void startInPark(int parkId = 1, const QString &locale = "en_US");
+    /// Starts with a stored language and park, and waits for the park home. `beforeHome` runs once the device
+    /// exists, before the home starts the park's services.
+    void startInPark(int parkId = 1, const QString &locale = "en_US",
+                     const std::function<void()> &beforeHome = {});
     void useDevice(const QString &name) { options.model = *DeviceModel::named(name); }
 
     /// Serves this package, instead of the demo's, for every park and language.

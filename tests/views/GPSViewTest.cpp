@@ -29,7 +29,8 @@ TEST_P(GPSViewTest, APressChangesTheOptionAndThePanelShowsTheOutcome)
     startInPark();
     setNetwork(true);
     openPanel();
-    EXPECT_TRUE(sees("Your message setting is still being saved.")) << "nothing went through yet";
+    // The park home has started the machine, which registers the open park.
+    waitFor("You receive messages from: Heidemeer");
 
     tap("dontuselocationservices");
     EXPECT_TRUE(sees("You receive no messages."));

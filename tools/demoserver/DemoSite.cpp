@@ -36,6 +36,24 @@ void serveAppMessage(ContentServer &server, const DemoSite &site, bool published
     });
 }
 
+/// The daily set names its pictures as the language and the file, which the picture's address carries.
+void serveAdvertisements(ContentServer &server, const DemoSite &site)
+{
+    server.route(R"(/advertisement/getDailySet/(\d+)/(\w+))", [site](const Request &request) {
+        QString set = QString::fromUtf8(site.sourcesFor(request.captures[0].toInt(), request.captures[1])
+                                            .source("advertisement/dailyset.xml"));
+        static const QRegularExpression name("<image_source>([^<]*)</image_source>");
+        for (const auto &match : name.globalMatch(QString(set)))
+            set.replace(match.captured(1), match.captured(1).toUtf8().toBase64());
+        return Reply{set.toUtf8(), "application/xml"};
+    });
+    server.route("/advertisement/getSetImage/(.+)", [site](const Request &request) {
+        const QString name = QString::fromUtf8(QByteArray::fromBase64(request.captures[0].toLatin1()));
+        const QString language = name.section('/', 0, 0);
+        return site.sourcesFor(0, language).reply("package/advertisement/" + name.section('/', 1));
+    });
+}
+
 void serveNews(ContentServer &server, const DemoSite &site)
 {
     server.route(R"(/newsfeed/getXML/(\d+)/(\w+)/html)", [site](const Request &request) {
@@ -77,6 +95,7 @@ void DemoSite::install(ContentServer &server, const SiteOptions &options)
     serveShop(server, site);
     serveMenus(server, site);
     serveAppMessage(server, site, options.publishAppMessage);
+    serveAdvertisements(server, site);
     serveNews(server, site);
     servePushMessaging(server);
     serveVideos(server);

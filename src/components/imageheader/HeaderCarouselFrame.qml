@@ -9,11 +9,19 @@ Rectangle {
     required property real frameWidth
     property bool showDots: true
     readonly property alias strip: imageRoll
+    /// What shows where the strip has no page.
+    property alias backdrop: backdrop.data
 
     objectName: "borderbox"
     anchors.fill: parent
     color: frameWidth > 0 ? "white" : "transparent"
     border { width: frameWidth > 1 ? 1 : 0; color: "#CCCCCC" }
+
+    Item {
+        id: backdrop
+
+        anchors.fill: imageRoll
+    }
 
     PagedStrip {
         id: imageRoll

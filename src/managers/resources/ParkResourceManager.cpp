@@ -1,6 +1,7 @@
 #include "managers/resources/ParkResourceManager.h"
 
 #include "core/QM.h"
+#include "managers/advertisement/AdvertisementManager.h"
 #include "managers/loading/ParkLoadingManager.h"
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
@@ -214,6 +215,7 @@ void ParkResourceManager::handleError()
 
 void ParkResourceManager::parkClosedHandler()
 {
+    AdvertisementManager::unloadAdvertisements();
     // A file phase goes on to its end, so that it leaves a complete package behind.
     if (_job && _job->manifestPending)
         _job.reset();

@@ -58,34 +58,6 @@ MapViewBase {
         width: Math.min(ApplicationInterfaceConstants.MapLegendWidth, root.width)
         height: root.height - 2 * y
 
-        legendContent: Scroller {
-            id: legendScroller
-            objectName: "legendScroller"
-
-            Item { width: 1; height: ApplicationInterfaceConstants.MapLegendPaddingTop }
-
-            QMLabel {
-                x: ApplicationInterfaceConstants.MapLegendPaddingLeftRight
-                width: legendScroller.width - 2 * x
-                height: ApplicationInterfaceConstants.MapLegendTitleHeight
-                verticalAlignment: Text.AlignVCenter
-                color: Theme.darkGreen
-                font { pixelSize: Theme.titleSize; weight: Theme.qmFontLight }
-                text: qsTrId("MAP_LEGEND_TITLE")
-            }
-
-            Item { width: 1; height: ApplicationInterfaceConstants.MapLegendPaddingTop }
-
-            ContentImage {
-                id: legendImage
-                objectName: "legendImage"
-                x: ApplicationInterfaceConstants.MapLegendPaddingLeftRight
-                width: legendScroller.width - 2 * x
-                height: implicitWidth > 0 ? Math.round(width * implicitHeight / implicitWidth) : 0
-                source: root.legendSource
-            }
-
-            Item { width: 1; height: ApplicationInterfaceConstants.MapLegendPaddingTop }
-        }
+        legendContent: MapLegendContent { source: root.legendSource }
     }
 }

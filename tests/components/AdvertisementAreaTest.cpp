@@ -1,0 +1,89 @@
+#include "components/advertisement/AdvertisementArea.h"
+
+#include "support/Gestures.h"
+
+namespace {
+
+class AdvertisementAreaTest : public GestureTest {
+protected:
+    void SetUp() override { start(); }
+
+    void showRoll(int pages)
+    {
+        roll = qobject_cast<AdvertisementArea *>(show("AdvertisementArea { width: 320; height: 240 }"));
+        strip = roll->findChild<PagedStrip *>();
+        _pages.clear();
+        for (int page = 0; page < pages; ++page)
+            _pages.emplace_back(std::make_unique<QQuickItem>());
+        QList<QObject *> images;
+        for (const auto &page : _pages)
+            images << page.get();
+        roll->show(images, true);
+        driver().settle();
+    }
+
+    QList<int> pagesAfterTicks(int ticks)
+    {
+        QList<int> pages;
+        for (int tick = 0; tick < ticks; ++tick) {
+            clock.advance(AdvertisementArea::cycleTimeInMiliseconds + AdvertisementArea::animatorTime);
+            waitUntil([this] { return !strip->isSliding(); });
+            pages << strip->leadingPage();
+        }
+        return pages;
+    }
+
+    AdvertisementArea *roll = nullptr;
+    PagedStrip *strip = nullptr;
+
+private:
+    std::vector<std::unique_ptr<QQuickItem>> _pages;
+};
+
+RUN_WITH_FINGER_AND_MOUSE(AdvertisementAreaTest);
+
+TEST_P(AdvertisementAreaTest, RollsToTheLastPageAndBackAndStaysOnEachEndForTwoPeriods)
+{
+    for (const auto &[pages, expected] : std::initializer_list<std::pair<int, QList<int>>>{
+             {3, {1, 2, 2, 1, 0, 0, 1}}, {2, {1, 1, 0, 0, 1}}, {1, {0, 0, 0}}}) {
+        showRoll(pages);
+        EXPECT_EQ(pagesAfterTicks(static_cast<int>(expected.size())), expected) << pages << " pages";
+        delete roll;
+    }
+}
+
+TEST_P(AdvertisementAreaTest, HoldsStillWhilePressedAndGoesOnFromASwipe)
+{
+    showRoll(3);
+    press({160, 100});
+    EXPECT_EQ(pagesAfterTicks(3), (QList{0, 0, 0}));
+    release();
+    clock.advance(AdvertisementArea::cycleTimeInMiliseconds + AdvertisementArea::animatorTime - 1ms);
+    driver().settle();
+    EXPECT_EQ(strip->leadingPage(), 0);
+
+    swipe({300, 100}, {20, 100});
+    swipe({300, 100}, {20, 100});
+    swipe({300, 100}, {20, 100});
+    EXPECT_EQ(strip->leadingPage(), 2);
+    // The swipe took the roll to its end while it ran forward, so it stays one more period there.
+    EXPECT_EQ(pagesAfterTicks(2), (QList{2, 1}));
+}
+
+TEST_P(AdvertisementAreaTest, ShowsTheDefaultPictureOnlyForALoadedEmptySet)
+{
+    roll = qobject_cast<AdvertisementArea *>(show("AdvertisementArea { width: 320; height: 240 }"));
+    roll->show({}, false);
+    EXPECT_FALSE(roll->defaultImageVisible());
+    roll->show({}, true);
+    EXPECT_TRUE(roll->defaultImageVisible());
+    QQuickItem page;
+    roll->show({&page}, true);
+    EXPECT_TRUE(roll->defaultImageVisible());
+    driver().settle();
+    EXPECT_EQ(page.parentItem(), roll->findChild<PagedStrip *>()->contentItem());
+    delete roll;
+    EXPECT_EQ(page.parentItem(), nullptr);
+}
+
+} // namespace
