@@ -1,5 +1,6 @@
 #include "components/advertisement/AdvertisementArea.h"
 
+#include "managers/popupmanager/PopupManager.h"
 #include "support/Gestures.h"
 
 namespace {
@@ -68,6 +69,27 @@ TEST_P(AdvertisementAreaTest, HoldsStillWhilePressedAndGoesOnFromASwipe)
     EXPECT_EQ(strip->leadingPage(), 2);
     // The swipe took the roll to its end while it ran forward, so it stays one more period there.
     EXPECT_EQ(pagesAfterTicks(2), (QList{2, 1}));
+}
+
+TEST_P(AdvertisementAreaTest, TakesTapsOnItsPagesButNotSwipesNorTapsOnAWindowAbove)
+{
+    showRoll(2);
+    roll->setSize({500, 800});
+    driver().settle();
+    int taps = 0;
+    QObject::connect(roll, &AdvertisementArea::advertisementTapped, [&taps] { ++taps; });
+    press({160, 100});
+    release();
+    swipe({300, 100}, {20, 100});
+    EXPECT_EQ(taps, 1) << "a swipe is no tap";
+
+    PopupManager::createAlert("Title", "Message");
+    const QRectF ok = waitFor("okButton").visibleBounds;
+    ASSERT_TRUE(roll->mapRectToScene(roll->boundingRect()).contains(ok));
+    press(ok.center());
+    release();
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_EQ(taps, 1) << "the OK of the alert reached the page beneath";
 }
 
 TEST_P(AdvertisementAreaTest, ShowsTheDefaultPictureOnlyForALoadedEmptySet)

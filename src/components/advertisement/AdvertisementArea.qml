@@ -25,9 +25,12 @@ AdvertisementAreaBase {
             visible: root.defaultImageVisible
         }
 
-        // On the pages, and let go as soon as the strip or the screen follows the finger.
-        strip.pages: TapHandler {
-            onTapped: root.pageTapped()
+        // On the pages, and let go as soon as the strip or the screen follows the finger. An item, not a
+        // pointer handler: Qt hands a press to the handlers beneath the item that took it, so a handler
+        // here would take the taps on a window above the roll.
+        strip.pages: MouseArea {
+            anchors.fill: parent
+            onClicked: root.pageTapped()
         }
     }
 }

@@ -24,7 +24,6 @@ protected:
               R"({"customerName": "Ann", "customerPhone": "0612", "customerEmail": "ann@example.com",
                   "activityNote": "Two ponies, please", "customerCottageNumbers": {"2": "77"}})");
         startInPark(2);
-        leaveTheHome();
         activity.title = "Pony ride";
         activity.startTime = clock.now().addSecs(3600);
         activity.endTime = clock.now().addSecs(7200);

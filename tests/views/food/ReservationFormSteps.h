@@ -10,14 +10,6 @@
 /// What a guest does with a reservation form that is longer than the screen.
 class ReservationFormSteps : public AppTestOnDevices {
 protected:
-    /// Where a popup opens in these tests: a section without the home's advertisements, which take taps
-    /// from beneath a window.
-    void leaveTheHome()
-    {
-        tap("tab3");
-        waitFor("OpeningHoursView");
-    }
-
     /// In view or not.
     QQuickItem *field(const QString &name)
     {

@@ -59,7 +59,6 @@ protected:
             R"({"customerName": "Ann de Wit", "customerPhone": "+31 6 1234", "customerEmail": "ann@example.com",
                   "customerCottageNumbers": {"1": "B 12", "2": "77"}})");
         startInPark(1);
-        leaveTheHome();
     }
 
     /// As the food section opens it: a window on tablets, a pushed screen on phones.
@@ -136,7 +135,7 @@ TEST_P(ReservationFormTest, AGuestReservesATableWithinTheHoursAndTheFormCloses)
     tap("okButton");
     waitUntil([&container] { return container.isNull(); });
     EXPECT_FALSE(PopupManager::hasOpenPopups());
-    EXPECT_TRUE(sees("OpeningHoursView"));
+    EXPECT_TRUE(sees("ParkHomeView"));
 }
 
 TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
@@ -192,7 +191,7 @@ TEST_P(ReservationFormTest, AReplyAfterTheFormHasClosedHarmsNothing)
     waitUntil([this] { return log.contains("reservationCompleteHandler, status: ok"); });
     driver().settle();
     EXPECT_FALSE(PopupManager::hasOpenPopups());
-    EXPECT_TRUE(sees("OpeningHoursView"));
+    EXPECT_TRUE(sees("ParkHomeView"));
 }
 
 TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)
