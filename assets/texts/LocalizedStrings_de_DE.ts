@@ -43,10 +43,6 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Los geht’s</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Finden Sie Ihren Weg auf dem Lageplan, sehen Sie, was geöffnet und was los ist, und reservieren Sie einen Tisch für heute Abend.&#10;&#10;Wählen Sie Ihre Sprache und Ihren Park. Die Parkinformationen werden einmal geladen, am besten über WLAN, und sind danach auch ohne Verbindung da.&#10;&#10;In den Einstellungen wechseln Sie jederzeit Sprache oder Park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Willkommen bei Quillmere</translation></message>
-    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle Aktivitäten</translation></message>
-    <message id="HOME_NEXT"><source/><translation>Demnächst</translation></message>
-    <message id="HOME_NOW"><source/><translation>Jetzt</translation></message>
-    <message id="HOME_NO_ACTIVITY"><source/><translation>Keine Aktivität</translation></message>
     <message id="FOLDER"><source/><translation>Prospekt</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>Angebot ansehen</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>[PHONENUMBER] anrufen</translation></message>
@@ -86,6 +82,10 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Vorheriger Tipp</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Möchten Sie reservieren?</translation></message>
     <message id="FUNCTIONALITY_NOT_IMPLEMENTED"><source/><translation>Das kann die App noch nicht verarbeiten.</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle Aktivitäten</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Demnächst</translation></message>
+    <message id="HOME_NOW"><source/><translation>Jetzt</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Keine Aktivität</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Für die nächsten Tage sind keine Zeiten bekannt.</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Zeiten</translation></message>
     <message id="HOTSPOT_PIN_INFO"><source/><translation>Mehr erfahren</translation></message>

@@ -43,10 +43,6 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Get started</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Find your way on the map, see what is open and what is on, and book a table for tonight.&#10;&#10;Choose your language and your park. Its information is downloaded once, preferably over wifi, and works without a connection from then on.&#10;&#10;You can change language or park at any time in the settings.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welcome to Quillmere</translation></message>
-    <message id="HOME_ALL_ACTIVITIES"><source/><translation>All activities</translation></message>
-    <message id="HOME_NEXT"><source/><translation>Coming up</translation></message>
-    <message id="HOME_NOW"><source/><translation>Now on</translation></message>
-    <message id="HOME_NO_ACTIVITY"><source/><translation>No activity</translation></message>
     <message id="FOLDER"><source/><translation>Leaflet</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>View offer</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Call [PHONENUMBER]</translation></message>
@@ -86,6 +82,10 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Previous tip</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Would you like to book?</translation></message>
     <message id="FUNCTIONALITY_NOT_IMPLEMENTED"><source/><translation>The app cannot handle this yet.</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>All activities</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Coming up</translation></message>
+    <message id="HOME_NOW"><source/><translation>Now on</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>No activity</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>No times are known for the coming days.</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Times</translation></message>
     <message id="HOTSPOT_PIN_INFO"><source/><translation>More information</translation></message>

@@ -43,10 +43,6 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>C’est parti</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Repérez-vous sur le plan, consultez les horaires et les activités, et réservez une table pour ce soir.&#10;&#10;Choisissez votre langue et votre parc. Ses informations sont téléchargées une seule fois, de préférence en wifi, puis restent disponibles hors connexion.&#10;&#10;Les réglages vous permettent de changer de langue ou de parc à tout moment.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Bienvenue à Quillmere</translation></message>
-    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Toutes les activités</translation></message>
-    <message id="HOME_NEXT"><source/><translation>Ensuite</translation></message>
-    <message id="HOME_NOW"><source/><translation>En ce moment</translation></message>
-    <message id="HOME_NO_ACTIVITY"><source/><translation>Aucune activité</translation></message>
     <message id="FOLDER"><source/><translation>Dépliant</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>Voir l&apos;offre</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Appeler le [PHONENUMBER]</translation></message>
@@ -86,6 +82,10 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Astuce précédente</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Vous souhaitez réserver ?</translation></message>
     <message id="FUNCTIONALITY_NOT_IMPLEMENTED"><source/><translation>L’application ne sait pas encore traiter ceci.</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Toutes les activités</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Ensuite</translation></message>
+    <message id="HOME_NOW"><source/><translation>En ce moment</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Aucune activité</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Aucun horaire n'est prévu pour les prochains jours.</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Horaires</translation></message>
     <message id="HOTSPOT_PIN_INFO"><source/><translation>Plus d'informations</translation></message>

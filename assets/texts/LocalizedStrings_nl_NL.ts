@@ -43,10 +43,6 @@
     <message id="FIRST_RUN_BUTTON"><source/><translation>Aan de slag</translation></message>
     <message id="FIRST_RUN_TEXT"><source/><translation>Vind uw weg op de plattegrond, bekijk wat er open is en wat er te doen is, en reserveer een tafel voor vanavond.&#10;&#10;Kies uw taal en uw park. De informatie over het park wordt één keer gedownload, het liefst via wifi, en werkt daarna ook zonder verbinding.&#10;&#10;Via de instellingen kiest u altijd een andere taal of een ander park.</translation></message>
     <message id="FIRST_RUN_TITLE"><source/><translation>Welkom bij Quillmere</translation></message>
-    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle activiteiten</translation></message>
-    <message id="HOME_NEXT"><source/><translation>Straks</translation></message>
-    <message id="HOME_NOW"><source/><translation>Nu bezig</translation></message>
-    <message id="HOME_NO_ACTIVITY"><source/><translation>Geen activiteit</translation></message>
     <message id="FOLDER"><source/><translation>Folder</translation></message>
     <message id="FOOD_OPEN_PROMOTION"><source/><translation>Bekijk actie</translation></message>
     <message id="FOOD_RESERVATION_BUTTON_TEXT"><source/><translation>Bel [PHONENUMBER]</translation></message>
@@ -86,6 +82,10 @@
     <message id="FOOD_TIP_PREVIOUS"><source/><translation>Vorige tip</translation></message>
     <message id="FOOD_WANT_RESERVATION"><source/><translation>Wilt u reserveren?</translation></message>
     <message id="FUNCTIONALITY_NOT_IMPLEMENTED"><source/><translation>Dit kan de app nog niet verwerken.</translation></message>
+    <message id="HOME_ALL_ACTIVITIES"><source/><translation>Alle activiteiten</translation></message>
+    <message id="HOME_NEXT"><source/><translation>Straks</translation></message>
+    <message id="HOME_NOW"><source/><translation>Nu bezig</translation></message>
+    <message id="HOME_NO_ACTIVITY"><source/><translation>Geen activiteit</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_NO_INFO"><source/><translation>Er zijn de komende dagen geen tijden bekend.</translation></message>
     <message id="HOTSPOT_OPENINGTIMES_TITLE"><source/><translation>Tijden</translation></message>
     <message id="HOTSPOT_PIN_INFO"><source/><translation>Meer informatie</translation></message>

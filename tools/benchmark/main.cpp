@@ -126,7 +126,7 @@ void measureActivities()
         const QString script = QString(sources.source("benchmark/activities.sql")).arg(days);
         Bench bench(true);
         bench.serve({demo::PackageFile::of("db.sqlite", demo::buildDatabase(script))});
-        return medians(Runs, [&] { return bench.play("activities", "activityRow"); })["showing"];
+        return medians(Runs, [&] { return bench.play("activities", "activity1"); })["showing"];
     };
     printRow({"first showing of the activities, 14 days of 150", showing(14)}, {"2 days of 150", showing(2)},
              "ms", 1.5);

@@ -36,7 +36,9 @@ void LanguageSelectionView::viewActivate()
     _languages.setRows(rows);
     logger.debug("viewActivateHandler, {0} items created in language list.", rows.size());
 
-    FirstRunManager::getInstance().showFirstRunWindow();
+    // In a turn of its own, so that building the two screens never holds the first frames up at once.
+    QMetaObject::invokeMethod(
+        this, [] { FirstRunManager::getInstance().showFirstRunWindow(); }, Qt::QueuedConnection);
 }
 
 void LanguageSelectionView::removedFromStage()
