@@ -69,4 +69,26 @@ TEST_F(NativeViewingTest, WhatCannotBeShownSaysSoAndCanBeClosed)
     expectError("PDF_VIEWER_GENERAL_ERROR");
 }
 
+TEST_F(NativeViewingTest, EachDocumentShowsItsOwnPagesAndTakesItsFileAlong)
+{
+    start();
+    NativeViewing viewing;
+    // The title band of the first page: dark green on one demo menu, light green on the other.
+    const auto titleColourOf = [&](const QString &menu) {
+        EXPECT_TRUE(viewing.openPdf(server.origin() + "/menus/" + menu, "Menu"));
+        waitFor("viewerPage");
+        QColor colour;
+        waitUntil([&] {
+            colour = device().window().grabWindow().pixelColor(20, 85);
+            return colour.green() > colour.red() + 40;
+        });
+        tap("viewerCloseButton");
+        waitUntil([&] { return !viewing.isOpen(); });
+        return colour;
+    };
+
+    EXPECT_NE(titleColourOf("ember_oak.pdf"), titleColourOf("kids.pdf"));
+    EXPECT_EQ(QDir(storagePath()).entryList({".viewer*"}, QDir::Hidden | QDir::Files), QStringList());
+}
+
 } // namespace

@@ -19,6 +19,12 @@ constexpr auto VideoPage = R"(<!DOCTYPE html>
 
 } // namespace
 
+ViewerScreen::~ViewerScreen()
+{
+    if (!_pdfFile.isEmpty())
+        Storage::remove(_pdfFile);
+}
+
 void ViewerScreen::componentComplete()
 {
     SystemOverlay::componentComplete();
@@ -45,10 +51,12 @@ void ViewerScreen::load()
 
 void ViewerScreen::fetchPdf()
 {
-    // One fixed place, so that no documents pile up.
-    const QString file = Storage::path(".viewer.pdf");
-    Http::send({.url = _address.toString(QUrl::FullyEncoded), .targetFile = file}, this,
-               [this, file](const HttpReply &reply) {
+    // A file of its own for each viewing, since the picture engine keeps what it drew by the file's name;
+    // it goes with the viewer, and the numbers start again with each run, so that no documents pile up.
+    static int viewings = 0;
+    _pdfFile = Storage::path(QString(".viewer-%1.pdf").arg(++viewings));
+    Http::send({.url = _address.toString(QUrl::FullyEncoded), .targetFile = _pdfFile}, this,
+               [this, file = _pdfFile](const HttpReply &reply) {
                    if (!reply.ok())
                        fail(_texts.generalError);
                    else if (reply.size == 0)

@@ -44,6 +44,7 @@ public:
     Q_ENUM(Kind)
 
     using SystemOverlay::SystemOverlay;
+    ~ViewerScreen() override;
 
     bool isLoading() const { return _progress == Progress::Loading; }
     bool hasFailed() const { return _progress == Progress::Failed; }
@@ -79,4 +80,5 @@ private:
     QString _errorText;
     bool _askingToClose = false;
     QQuickItem *_page = nullptr;
+    QString _pdfFile;
 };
