@@ -54,14 +54,17 @@ TEST_F(OpeningHoursViewTest, GroupsEachLocalDayByTypeUnderHeaders)
                {"Reception", "bakery", 0},
                {"Shop", "shop", 0},
                {"Pool", "pool", 1},
-               {nullptr, "untyped", 2}});
+               {nullptr, "untyped", 2},
+               {nullptr, "untyped first", 3},
+               {"Shop", "shop", 3}});
     startInPark();
     tap("tab3");
 
     EXPECT_EQ(shownColumns(),
               QStringList(
                   {"Wednesday 16/06/27, [Pool Time], pool, [Reception Time], desk, bakery, [Shop Time], shop",
-                   "Thursday 17/06/27, [Pool Time], pool", ", untyped"}));
+                   "Thursday 17/06/27, [Pool Time], pool", ", untyped",
+                   "Saturday 19/06/27, untyped first, [Shop Time], shop"}));
     waitFor("Wednesday 16/06/27");
     EXPECT_FALSE(sees("loadingText"));
     EXPECT_FALSE(sees("notFoundText"));

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 
+#include <algorithm>
 #include <functional>
 
 /// Splits schedule rows, which come by local date, type and start, into one column a day, with a header row
@@ -38,11 +39,15 @@ QList<QList<Record>> group(const QList<Record> &rows,
     return days;
 }
 
-/// From the first row under the first header; none for a column of one row.
+/// The day of its rows; none for a column of one row. A row without type can come before the first header,
+/// which has no times of its own.
 template <class Record>
 QString titleOf(const QList<Record> &column)
 {
-    return column.size() > 1 ? titleFor(column[1].startTime) : QString();
+    if (column.size() < 2)
+        return {};
+    const auto row = std::ranges::find_if(column, [](const Record &record) { return !record.isHeader; });
+    return row == column.end() ? QString() : titleFor(row->startTime);
 }
 
 } // namespace DayColumns
