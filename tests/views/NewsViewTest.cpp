@@ -25,6 +25,22 @@ protected:
             .selectedIndex();
     }
 
+    /// A point of the text that lies on a link.
+    static QPointF onLink(QQuickItem &text)
+    {
+        for (qreal y = 0; y < text.height(); y += 2) {
+            for (qreal x = 0; x < text.width(); x += 2) {
+                QString link;
+                QMetaObject::invokeMethod(&text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                          Q_ARG(qreal, y));
+                if (!link.isEmpty())
+                    return text.mapToScene({x, y});
+            }
+        }
+        ADD_FAILURE() << "no link in " << text.objectName().toStdString();
+        return {};
+    }
+
     qsizetype fetches() const { return server.requests("/newsfeed/getXML/").size(); }
 
     /// A feed of one message, and of one card that opens it.
@@ -163,6 +179,26 @@ TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNew)
     clock.advance(QMConstants::UpdateTimeNewsInMiliseconds);
     waitFor("Fresh news");
     EXPECT_FALSE(sees("newsCard1"));
+}
+
+TEST_P(NewsViewTest, ALinkOpensAlsoFromACardThatDoesNotReact)
+{
+    const QString link = server.origin() + "/mobile.php";
+    const QString shortText =
+        "<short_content><![CDATA[Book <a href=\"" + link + "\">here</a>]]></short_content>";
+    serveFeed(("<i><id>1</id><type>twitter</type><action>open</action><open_message>2</open_message>"
+               + shortText + "</i><i><id>2</id><type>park</type><action>nothing</action><title>Quiet</title>"
+               + shortText + "</i>")
+                  .toUtf8());
+    openNews();
+    for (const char *card : {"newsCard0", "newsCard1"}) {
+        driver().tap(onLink(*waitFor(card).item->findChild<QQuickItem *>("short_content")));
+        EXPECT_EQ(device().openedAddresses().size(), card == QString("newsCard0") ? 1 : 2) << card;
+        tap("viewerCloseButton");
+    }
+    EXPECT_EQ(device().openedAddresses(), QStringList({link, link}));
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_NEWS);
+    EXPECT_FALSE(sees("newsContent"));
 }
 
 TEST_P(NewsViewTest, ALinkInACardOpensInTheViewerOnce)

@@ -1,7 +1,8 @@
 import QtQuick
 import Quillmere
 
-// A row of the news list: one card, which a tap opens when its action says so.
+// A row of the news list: one card, which a tap opens when its action says so. A card that does not react
+// stays enabled, so that the links in its short text still take taps.
 TapButton {
     id: root
 
@@ -15,12 +16,12 @@ TapButton {
 
     objectName: "newsCard" + index
     implicitHeight: NewsLayout.NewsItemHeight
-    enabled: reacts
+    Accessible.role: reacts ? Accessible.Button : Accessible.StaticText
     text: rowData.title
 
     contentItem: NewsItemRendererItem {
         item: root.rowData
-        pressed: root.down
+        pressed: root.down && root.reacts
         onLinkTapped: url => root.linkTapped(url)
     }
 }

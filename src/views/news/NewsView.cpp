@@ -132,7 +132,8 @@ void NewsView::openNewsMessage(const NewsItem &item)
 void NewsView::cardClicked(int index)
 {
     const NewsItem *item = _news.rowAt(index);
-    if (!item)
+    // A twitter card reacts to no tap, whatever its action.
+    if (!item || item->type == "twitter")
         return;
     if (item->action == "open")
         onNewsItemClickedOpen(*item);
