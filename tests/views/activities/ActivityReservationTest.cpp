@@ -144,3 +144,37 @@ TEST_P(EmailReservationTest, OnlyTheParksOfTheBuildOfferTheFormForAnActivity)
 }
 
 } // namespace
+
+namespace {
+
+using TwoReservationsTest = ReservationFormSteps;
+// Only a phone keeps a form open in one section while the guest goes to another.
+INSTANTIATE_TEST_SUITE_P(, TwoReservationsTest, testing::Values("android-phone"));
+
+TEST_P(TwoReservationsTest, ATableReservedInOneSectionLeavesTheActivityFormOfAnotherAlone)
+{
+    store(ReservationManager::RESERVATION_STORAGE_DATA_FILE,
+          R"({"customerName": "Ann", "customerPhone": "0612", "customerEmail": "ann@example.com",
+              "customerCottageNumbers": {"2": "77"}})");
+    startInPark(2);
+    tap("tab4");
+    tap("activity6");
+    const QPointer activityForm = waitFor("activityReservationTabsContainer").item;
+
+    tap("tab2");
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("extraButton");
+    for (const char *count :
+         {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
+        typeInto(count, "1");
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+    tap("okButton");
+    EXPECT_FALSE(PopupManager::hasOpenPopups()) << "one alert, of the form that sent";
+    tap("tab4");
+    EXPECT_TRUE(activityForm);
+    EXPECT_TRUE(sees("activityReservationTabsContainer"));
+}
+
+} // namespace

@@ -21,7 +21,7 @@ public:
     std::optional<ReservationStorageData> getStoredCustomerDetails();
 
 signals:
-    /// Once for every request that was sent, whichever form sent it.
+    /// Once for every request that was sent, whichever form sent it; a form takes it while it sends.
     void reservationStatus(const ReservationEvent &event);
 
 private:

@@ -81,6 +81,9 @@ void ReservationCustomerForm::disableFieldsUntilAlertCloses(bool hideNote)
 
 void ReservationCustomerForm::reservationStatusHandler(const ReservationEvent &event)
 {
+    // On a phone another section can hold a form of its own, which the reply is not for.
+    if (!_sending)
+        return;
     if (event.status)
         closeContainer();
     else
