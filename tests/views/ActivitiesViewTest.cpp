@@ -169,6 +169,23 @@ TEST_P(ActivitiesViewTest, ThePickOfTheParkHomeOpensOnceOverTheColumns)
     EXPECT_FALSE(sees("activityDetails"));
 }
 
+TEST_P(ActivitiesViewTest, ThePickOfTheParkHomeTakesThePlaceOfDetailsLeftOpen)
+{
+    if (!onPhone())
+        GTEST_SKIP() << "the window of the details keeps a tablet in the section";
+    serveActivities();
+    openActivities();
+    tap("activity1");
+    waitForDetailsOf("Archery");
+    openTab(MainTabs::TABBARINDEX_HOME);
+    ActivitiesManager::getInstance().setOpenActivityWhenBecomesActive(2);
+    openTab(MainTabs::TABBARINXED_ACTIVITIES);
+    waitUntil([] { return details() && details()->data().title == "Bingo"; });
+    closeDetails();
+    EXPECT_TRUE(sees("activityHeader")) << "the columns lie right below";
+    EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled());
+}
+
 TEST_P(ActivitiesViewTest, OnlyTheColumnsNearTheViewHoldRows)
 {
     openActivities();

@@ -5,6 +5,7 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Layouts.h"
 #include "platform/Logger.h"
+#include "ui/ViewNavigator.h"
 #include "views/activities/ActivitiesList.h"
 #include "views/activities/ActivityDetailsPopupContent.h"
 
@@ -20,6 +21,13 @@ void ActivitiesView::initialize()
     connect(&manager, &ActivitiesManager::allActivitesLoaded, this, &ActivitiesView::activitiesLoaded);
     connect(&manager, &ActivitiesManager::oneActivityLoaded, this, &ActivitiesView::activityLoaded);
     _listRequest = manager.loadActivitesFromDatabase();
+    // On a phone the details of an earlier choice can still lie over the columns when the park home sends
+    // the guest here with another; they give way, so that the columns become active and open it.
+    connect(&navigator(), &QQuickItem::visibleChanged, this, [this] {
+        if (navigator().isVisible() && navigator().activeView() != this
+            && ActivitiesManager::getInstance().openActivityWhenBecomesActive() >= 0)
+            navigator().popToFirstView();
+    });
 }
 
 void ActivitiesView::viewActivate()
