@@ -122,6 +122,21 @@ TEST_P(NewsViewTest, AStoredMessageOpensAtTheNextVisitOrIsReportedMissing)
     EXPECT_EQ(NewsFeedManager::getInstance().storedItemIndex(), -1);
 }
 
+TEST_P(NewsViewTest, AStoredMessageTakesThePlaceOfOneLeftOpen)
+{
+    openNews();
+    tap("newsCard0");
+    waitFor("newsTitle");
+    openTab(MainTabs::TABBARINDEX_HOME);
+    NewsFeedManager::getInstance().setStoredItemIndex(86);
+    openTab(MainTabs::TABBARINDEX_NEWS);
+    waitFor("Welcome to Heidemeer");
+    EXPECT_FALSE(sees("Music, balloons and lemonade for everyone"));
+    if (onPhone())
+        pressBack();
+    EXPECT_TRUE(sees("newsCard0")) << "the list lies right below";
+}
+
 TEST_P(NewsViewTest, EachVisitFetchesUnlessAPushedMessageIsAtHandForThisParkAndLanguage)
 {
     openNews();

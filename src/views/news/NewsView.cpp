@@ -29,6 +29,13 @@ const NewsItem *findItem(const QList<NewsItem> &items, int NewsItem::*field, dou
 void NewsView::initialize()
 {
     logger.debug("initHandler");
+    // On a phone a message read earlier can still lie over the list when a notification or an advertisement
+    // sends the guest here with another; it gives way, so that the list becomes active and opens that one.
+    connect(&navigator(), &QQuickItem::visibleChanged, this, [this] {
+        if (navigator().isVisible() && navigator().activeView() != this
+            && NewsFeedManager::getInstance().storedItemIndex() != NewsFeedManager::NoStoredItem)
+            navigator().popToFirstView();
+    });
 }
 
 void NewsView::viewActivate()
