@@ -146,6 +146,7 @@ TEST_F(NewsFeedManagerTest, AFailedOrUnreadableAnswerIsAFailure)
         EXPECT_TRUE(NewsFeedManager::getInstance().loading());
         EXPECT_TRUE(NewsFeedManager::getInstance().newsList()->items.isEmpty());
     }
+    EXPECT_TRUE(log.contains("Error while creating XML object: Premature end of document"));
 }
 
 } // namespace

@@ -347,6 +347,12 @@ void GPSManager::onClosePark()
     _state = State::STATE_PARK_UNDETERMINED;
 }
 
+int GPSManager::storedOption() const
+{
+    logger.debug("Retrieving setting:  {0}", _storedOption);
+    return _storedOption;
+}
+
 void GPSManager::setStoredOption(int option)
 {
     logger.debug("Storing setting:  {0}", option);

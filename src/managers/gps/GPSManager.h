@@ -64,7 +64,7 @@ public:
     int getPark() const { return _parkId; }
     QString getParkName() const { return _parkName; }
     /// -1 until a registration of this run went through; writing it saves it.
-    int storedOption() const { return _storedOption; }
+    int storedOption() const;
     void setStoredOption(int option);
     int requestedOption() const { return _requestedOption; }
     void setRequestedOption(int option) { _requestedOption = option; }

@@ -8,9 +8,21 @@
 #include "platform/Logger.h"
 #include "platform/Properties.h"
 
+#include <QXmlStreamReader>
+
 namespace {
+
 const Logger logger("NewsFeedManager");
+
+QString parserMessage(const QByteArray &document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString() : QStringLiteral("not a usable document");
 }
+
+} // namespace
 
 void NewsFeedManager::loadNewsXML()
 {
@@ -48,7 +60,7 @@ void NewsFeedManager::handleReply(const HttpReply &reply)
     }
     std::optional<QList<NewsItem>> items = NewsFeed::parse(reply.body);
     if (!items) {
-        logger.debug("Error while creating XML object: the feed is not well-formed XML");
+        logger.debug("Error while creating XML object: {0}", parserMessage(reply.body));
         emit newsFailed();
         return;
     }
