@@ -81,6 +81,10 @@ void ReservationCustomerForm::disableFieldsUntilAlertCloses(bool hideNote)
 
 void ReservationCustomerForm::reservationStatusHandler(const ReservationEvent &event)
 {
+    // Every form hears every reply; one that is waiting for none, such as a form left open in another
+    // section, is not told of another form's outcome.
+    if (!_sending)
+        return;
     if (event.status)
         closeContainer();
     else
