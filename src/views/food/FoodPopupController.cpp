@@ -164,6 +164,12 @@ void FoodPopupController::foodContentCloseHandler()
 
 void FoodPopupController::closePhonePopupContentAndDispatchEvents()
 {
+    // A tablet's window lets taps through to the section's own back steps; it goes with the screen it
+    // belongs to, and its closing ends the popup.
+    if (_foodPopupWindow) {
+        PopupManager::closePopup(_foodPopupWindow);
+        return;
+    }
     if (_foodPopupContent)
         emit _foodPopupContent->foodContentClosed();
     else

@@ -3,6 +3,7 @@
 #include "components/imageheader/HeaderCarousel.h"
 #include "components/tips/TipSlider.h"
 #include "core/QM.h"
+#include "managers/popupmanager/PopupManager.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
@@ -164,6 +165,28 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
     EXPECT_FALSE(sees("noteContentGroup")) << "its row has no note";
     // The simulated phone can call; an iPad cannot, so it shows the number.
     EXPECT_TRUE(sees(onPhone() ? "callButton" : "callTextGroup"));
+}
+
+TEST_P(FoodViewTest, LeavingARestaurantTakesItsPopupAlong)
+{
+    openFood();
+    tap("restaurants");
+    tap("restaurantButton");
+    waitFor("RestaurantView");
+    tap("MEALHOPPER");
+    waitUntil([this] { return shownTexts().join(' ').contains("With the meal service"); });
+    // A tablet's content window lets taps through to the section's own back button.
+    tap("actionBarButton");
+    waitFor(onPhone() ? "RestaurantView" : "RestaurantOverviewView");
+    driver().settle();
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(shownTexts().join(' ').contains("With the meal service"));
+
+    if (!onPhone())
+        tap("restaurantButton");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    EXPECT_TRUE(shownTexts().join(' ').contains("Children choose from their own menu"));
 }
 
 TEST_P(FoodViewTest, TheHeaderRestsBelowAnyPopupAndGoesOnAfterIt)

@@ -194,6 +194,20 @@ TEST_P(ReservationFormTest, AReplyAfterTheFormHasClosedHarmsNothing)
     EXPECT_TRUE(sees("ParkHomeView"));
 }
 
+TEST_P(ReservationFormTest, AFormThatSentNothingLetsAnotherFormsReplyPass)
+{
+    // On a phone the table form stays open in its section while the guest reserves an activity in another.
+    QPointer container = open();
+    ASSERT_TRUE(ReservationManager::getInstance().submitActivityReservation(
+        {"Treasure trail", {"Ann de Wit", "+31 6 1234", "ann@example.com", "B 12"}, "from", "to", ""}));
+    waitUntil([this] { return log.contains("reservationCompleteHandler, status: ok"); });
+    driver().settle();
+    EXPECT_FALSE(container.isNull());
+    EXPECT_TRUE(sees("customerName"));
+    EXPECT_FALSE(sees("okButton")) << describe(shownTexts());
+    EXPECT_TRUE(field("sendButton")->isEnabled());
+}
+
 TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)
 {
     open();
