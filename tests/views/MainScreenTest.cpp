@@ -45,6 +45,8 @@ TEST_P(MainScreenTest, ShowsTheTabsThatFitTheDeviceAndThePark)
     const qreal moreWidth = waitFor("callout_morebutton").bounds.width();
     for (const int index : expected)
         EXPECT_NEAR(waitFor("tab" + QString::number(index)).bounds.width(), moreWidth, 1) << index;
+    // The build label in the corner stays clear of the last button's label.
+    EXPECT_FALSE(waitFor("buildLabel").bounds.intersects(waitFor("More").bounds));
 
     constexpr int ParkWithoutFood = 4;
     startInPark(ParkWithoutFood);
