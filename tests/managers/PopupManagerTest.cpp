@@ -32,7 +32,10 @@ TEST_P(PopupManagerTest, AnAnswerIsReportedBeforeTheWindowCloses)
         tap(button);
     }
     watch(PopupManager::createAlert("Title", "<b>Plain</b>"));
-    EXPECT_EQ(waitFor("popupContainer").bounds.width(), 300);
+    const QRectF container = waitFor("popupContainer").bounds;
+    EXPECT_EQ(container.width(), 300);
+    // The window's margin, wider on tablets, and a little more.
+    EXPECT_EQ(waitFor("contentGroup").bounds.left() - container.left(), onPhone() ? 25 : 35);
     EXPECT_TRUE(sees("<b>Plain</b>"));
     tap("OK");
 
