@@ -43,6 +43,23 @@ TEST_P(PopupManagerTest, AnAnswerIsReportedBeforeTheWindowCloses)
     EXPECT_FALSE(PopupManager::hasOpenPopups());
 }
 
+TEST_P(PopupManagerTest, OnlyATitleGetsATitlesRowAndNoTitleAtAllGivesTheContentTheTop)
+{
+    const qreal margin = onPhone() ? 15 : 25;
+    const struct {
+        std::optional<QString> title;
+        bool titlesVisible;
+        qreal verticalContentPadding;
+    } cases[]{{std::nullopt, false, 0}, {"", false, margin}, {"Title", true, 35}};
+    for (const auto &[title, titlesVisible, padding] : cases) {
+        CustomPopupWindow *window = PopupManager::createPopup({.title = title});
+        EXPECT_EQ(window->titlesVisible(), titlesVisible) << title.value_or("none").toStdString();
+        EXPECT_EQ(window->verticalContentPadding(), padding) << title.value_or("none").toStdString();
+        EXPECT_EQ(sees("titlesGroup"), titlesVisible);
+        PopupManager::closePopup(window);
+    }
+}
+
 TEST_P(PopupManagerTest, AWindowBlocksTheScreenBelowUnlessToldNotTo)
 {
     CustomPopupWindow *window = PopupManager::createPopup({.title = "Small", .width = 100, .height = 80});
