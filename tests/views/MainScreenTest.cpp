@@ -141,6 +141,20 @@ TEST_P(MainScreenTest, TheSettingsLeadToAnotherParkOrLanguage)
     waitFor("Zeiten");
 }
 
+TEST_P(MainScreenTest, LeavingTheParkClosesTheWindowsOfItsSections)
+{
+    startInPark();
+    tap("tab2");
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    choose("settingsMenu", "SETTINGS_OPTION_PARK");
+    waitFor("parksList");
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(sees("iconHolder"));
+}
+
 TEST_P(MainScreenTest, RefreshDeletesTheCacheOnlyWhenAccepted)
 {
     startInPark();

@@ -90,6 +90,12 @@ void PopupManager::closeActivePopup()
     getInstance().close(lastOpenedPopupWindow());
 }
 
+void PopupManager::closeAllPopups()
+{
+    while (!getInstance()._openPopupWindows.isEmpty())
+        closePopup(getInstance()._openPopupWindows.last());
+}
+
 void PopupManager::updatePopup(const PopupOptions &options)
 {
     CustomPopupWindow *window = lastOpenedPopupWindow();
