@@ -15,6 +15,8 @@ namespace {
 
 void leaveParkFor(const QString &screen, const QVariantMap &data = {})
 {
+    // A window that leaves the menu usable belongs to the park, and would stay above the start screens.
+    PopupManager::closeAllPopups();
     ParkManager::getInstance().closeActivePark();
     // The menu may belong to a phone popup, which lies on top of the main screen.
     QM::getMain().navigator().replaceAll(screen, data, Transition::SlideRight);

@@ -24,6 +24,11 @@ RUN_ON_PHONE_AND_TABLET(StartUpTest);
 TEST_P(StartUpTest, ANewGuestReachesAParkAndIsBackInItAtTheNextStart)
 {
     start();
+    if (!onPhone()) {
+        EXPECT_EQ(waitFor("popupContainer").bounds.size(), QSizeF(405, 415));
+        EXPECT_FALSE(sees("titlesGroup"));
+        EXPECT_FALSE(sees("closeButton"));
+    }
     pressBack();
     tap("firstRunButton");
     EXPECT_EQ(stored(".QMFirstRun"), "1");

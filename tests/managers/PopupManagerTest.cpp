@@ -32,12 +32,32 @@ TEST_P(PopupManagerTest, AnAnswerIsReportedBeforeTheWindowCloses)
         tap(button);
     }
     watch(PopupManager::createAlert("Title", "<b>Plain</b>"));
-    EXPECT_EQ(waitFor("popupContainer").bounds.width(), 300);
+    const QRectF container = waitFor("popupContainer").bounds;
+    EXPECT_EQ(container.width(), 300);
+    // The window's margin, wider on tablets, and a little more.
+    EXPECT_EQ(waitFor("contentGroup").bounds.left() - container.left(), onPhone() ? 25 : 35);
     EXPECT_TRUE(sees("<b>Plain</b>"));
     tap("OK");
 
     EXPECT_EQ(events, QStringList({"accepted", "closed", "cancelled", "closed", "closed"}));
     EXPECT_FALSE(PopupManager::hasOpenPopups());
+}
+
+TEST_P(PopupManagerTest, OnlyATitleGetsATitlesRowAndNoTitleAtAllGivesTheContentTheTop)
+{
+    const qreal margin = onPhone() ? 15 : 25;
+    const struct {
+        std::optional<QString> title;
+        bool titlesVisible;
+        qreal verticalContentPadding;
+    } cases[]{{std::nullopt, false, 0}, {"", false, margin}, {"Title", true, 35}};
+    for (const auto &[title, titlesVisible, padding] : cases) {
+        CustomPopupWindow *window = PopupManager::createPopup({.title = title});
+        EXPECT_EQ(window->titlesVisible(), titlesVisible) << title.value_or("none").toStdString();
+        EXPECT_EQ(window->verticalContentPadding(), padding) << title.value_or("none").toStdString();
+        EXPECT_EQ(sees("titlesGroup"), titlesVisible);
+        PopupManager::closePopup(window);
+    }
 }
 
 TEST_P(PopupManagerTest, AWindowBlocksTheScreenBelowUnlessToldNotTo)

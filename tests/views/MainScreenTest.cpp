@@ -45,6 +45,8 @@ TEST_P(MainScreenTest, ShowsTheTabsThatFitTheDeviceAndThePark)
     const qreal moreWidth = waitFor("callout_morebutton").bounds.width();
     for (const int index : expected)
         EXPECT_NEAR(waitFor("tab" + QString::number(index)).bounds.width(), moreWidth, 1) << index;
+    // The build label in the corner stays clear of the last button's label.
+    EXPECT_FALSE(waitFor("buildLabel").bounds.intersects(waitFor("More").bounds));
 
     constexpr int ParkWithoutFood = 4;
     startInPark(ParkWithoutFood);
@@ -137,6 +139,20 @@ TEST_P(MainScreenTest, TheSettingsLeadToAnotherParkOrLanguage)
     tap("language_de_DE");
     tap("park2");
     waitFor("Zeiten");
+}
+
+TEST_P(MainScreenTest, LeavingTheParkClosesTheWindowsOfItsSections)
+{
+    startInPark();
+    tap("tab2");
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    choose("settingsMenu", "SETTINGS_OPTION_PARK");
+    waitFor("parksList");
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(sees("iconHolder"));
 }
 
 TEST_P(MainScreenTest, RefreshDeletesTheCacheOnlyWhenAccepted)

@@ -51,6 +51,8 @@ public:
     static void closePopup(CustomPopupWindow *window);
     /// Closes the window made last, when it is open.
     static void closeActivePopup();
+    /// Newest first.
+    static void closeAllPopups();
     /// Changes the window made last. Options without a title keep the one it has.
     static void updatePopup(const PopupOptions &options);
 
