@@ -9,8 +9,9 @@ QMLabel {
     height: Theme.dp(10)
     horizontalAlignment: Text.AlignRight
     verticalAlignment: Text.AlignBottom
-    bottomPadding: -4
+    // The text sits in the band below the tab bar's labels, clear of them.
+    bottomPadding: -Theme.dp(5)
     elide: Text.ElideNone
     opacity: 0.6
-    font.pixelSize: Theme.dp(7)
+    font.pixelSize: Theme.dp(6)
 }
