@@ -95,8 +95,8 @@ void ParkLoadingManager::handleError()
 
 void ParkLoadingManager::closeParkLoading()
 {
-    GPSManager::getInstance().onClosePark();
     _parkId.reset();
     _language.clear();
     _loadActive = false;
+    GPSManager::getInstance().onClosePark();
 }
