@@ -32,8 +32,10 @@ TEST_P(PopupManagerTest, AnAnswerIsReportedBeforeTheWindowCloses)
         tap(button);
     }
     watch(PopupManager::createAlert("Title", "<b>Plain</b>"));
-    EXPECT_EQ(waitFor("popupContainer").bounds.width(), 300);
-    EXPECT_TRUE(sees("<b>Plain</b>"));
+    const QRectF container = waitFor("popupContainer").bounds;
+    EXPECT_EQ(container.width(), 300);
+    EXPECT_EQ(waitFor("<b>Plain</b>").bounds.left() - container.left(), onPhone() ? 25 : 35)
+        << "the window's side padding and the alert's own";
     tap("OK");
 
     EXPECT_EQ(events, QStringList({"accepted", "closed", "cancelled", "closed", "closed"}));

@@ -34,7 +34,7 @@ CustomPopupWindow *PopupManager::createAlert(const QString &title, const QString
     const qreal room = std::min(QM::getWidth(), QM::getHeight()) - Sizes::PopupPaddingFirstRun();
     CustomPopupWindow *window = createPopup(
         {.title = title, .width = std::min(room, dp(width)), .height = qQNaN(), .showCloseButton = false});
-    window->setHorizontalContentPadding(Sizes::PopupOffsetPhone() + Sizes::contentGap10());
+    window->setHorizontalContentPadding(CustomPopupWindow::Offset() + Sizes::contentGap10());
 
     const bool confirm = mode == PopupManagerAlertMode::ModeConfirm;
     window->setContent(createLayoutItem(
