@@ -14,6 +14,8 @@ Item {
 
     Grid {
         anchors.centerIn: parent
+        // Upright, the label sits a little high, to leave the corner below it to the build label.
+        anchors.verticalCenterOffset: root.compact ? 0 : -Theme.dp(3)
         columns: root.compact ? 2 : 1
         columnSpacing: Theme.dp(6)
         rowSpacing: Theme.dp(2)
