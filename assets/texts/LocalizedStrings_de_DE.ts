@@ -98,7 +98,7 @@
     <message id="LANG_ENGLISH"><source/><translation>English</translation></message>
     <message id="LANG_FRENCH"><source/><translation>Français</translation></message>
     <message id="LANG_GERMAN"><source/><translation>Deutsch</translation></message>
-    <message id="LAZYBREAKFAST"><source/><translation>Langschläferfrühstück</translation></message>
+    <message id="LAZYBREAKFAST"><source/><translation>Langschläfer&#xad;frühstück</translation></message>
     <message id="LOADING_ACTION_DOWNLOADING"><source/><translation>Parkinformationen werden geladen…</translation></message>
     <message id="LOADING_ACTION_PROCESSING"><source/><translation>Fast fertig…</translation></message>
     <message id="LOADING_DOWNLOAD_FAILED_MESSAGE"><source/><translation>Wir konnten nicht prüfen, ob es neue Parkinformationen gibt. Möchten Sie mit den gespeicherten Informationen fortfahren?</translation></message>

@@ -1,5 +1,6 @@
 #include "managers/activities/ActivityPage.h"
 
+#include "platform/Density.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Text.h"
 
@@ -14,6 +15,7 @@ constexpr auto Template = R"(<!DOCTYPE html>
 <meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no">
 <style>
 html, body { margin: 0; padding: 0; overflow-x: hidden; }
+html { zoom: [PAGE_ZOOM]; }
 body { font-family: Arial, sans-serif; font-size: 14px; color: #454545; word-wrap: break-word; }
 img { max-width: 100%; height: auto; }
 h1 { font-size: 18px; font-weight: normal; margin: 10px 0; }
@@ -45,7 +47,8 @@ QString ActivityPage::fill(const ActivityData &activity)
 {
     const auto label = [](const char *key) { return localized(key).toHtmlEscaped(); };
     return Text::fill(QString::fromUtf8(Template),
-                      {{"[ACT_TYPE]", activity.type.toHtmlEscaped()},
+                      {{"[PAGE_ZOOM]", QString::number(Density::current().scaleFactor)},
+                       {"[ACT_TYPE]", activity.type.toHtmlEscaped()},
                        {"[ACT_TITLE]", activity.title.toHtmlEscaped()},
                        {"[ACT_DESCRIPTION]", activity.description},
                        {"[LABEL_TIME]", label("ACTIVITY_LABEL_TIME")},

@@ -41,7 +41,7 @@ ScheduleRow {
         id: ageLabel
         maximumLineCount: root.isHeader ? 1 : 2
         x: timeLabel.x + timeLabel.width + root.gap
-        width: 0.15 * root.innerWidth - root.gap
+        width: 0.12 * root.innerWidth - root.gap
         isHeader: root.isHeader
         text: root.rowData.age
     }
@@ -50,17 +50,17 @@ ScheduleRow {
         id: priceLabel
         maximumLineCount: root.isHeader ? 1 : 2
         x: ageLabel.x + ageLabel.width + root.gap
-        width: 0.15 * root.innerWidth - root.gap
+        width: 0.16 * root.innerWidth - root.gap
         isHeader: root.isHeader
         text: root.rowData.price
     }
 
     ScheduleLabel {
         id: locationLabel
-        // The row's edge is room enough.
-        rightPadding: 0
+        // The column reaches into the row's right offset for room, but keeps its text off the edge.
+        rightPadding: Theme.dp(6)
         x: priceLabel.x + priceLabel.width + root.gap
-        width: 0.15 * root.innerWidth - root.gap + ApplicationInterfaceConstants.OpeningHoursItemOffset
+        width: 0.17 * root.innerWidth - root.gap + ApplicationInterfaceConstants.OpeningHoursItemOffset
         isHeader: root.isHeader
         maximumLineCount: root.contentLines
         text: root.rowData.location

@@ -33,11 +33,9 @@ ActivityDetailsPopupContentBase {
 
                     property bool loaded: false
 
-                    // The page is laid out in design units and magnified, as a phone does.
-                    width: parent.width / scale
-                    height: parent.height / scale
-                    scale: ScreenUtils.scaleFactor
-                    transformOrigin: Item.TopLeft
+                    // The page magnifies itself by the density: a web view drawn with a scale lands
+                    // beside its place and blurs.
+                    anchors.fill: parent
                     Component.onCompleted: webView.loadHtml(root.page)
                     onLoadingChanged: request => webView.loaded = request.status === WebView.LoadSucceededStatus
                 }

@@ -17,11 +17,9 @@ Item {
     WebView {
         id: view
 
-        // Laid out in design units and magnified, as a phone does.
-        width: root.width / scale
-        height: root.height / scale
-        scale: ScreenUtils.scaleFactor
-        transformOrigin: Item.TopLeft
+        // The page magnifies itself by the density: a web view drawn with a scale lands beside its place
+        // and blurs.
+        anchors.fill: parent
         onLoadingChanged: request => root.loaded = request.status === WebView.LoadSucceededStatus
     }
 }
