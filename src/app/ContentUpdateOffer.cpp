@@ -42,6 +42,8 @@ void updateAcceptedHandler()
 
     const int id = parks.activePark()->getParkId();
     const QString name = parks.activePark()->getParkName();
+    // A window of the park's sections would stay above the loading screen.
+    PopupManager::closeAllPopups();
     parks.closeActivePark();
     parks.openPark(id, name);
     QM::getMain().navigator().replaceAll("LoadingView", {{"forceDownload", true}}, Transition::Zoom);

@@ -1,5 +1,6 @@
 #include "core/QM.h"
 #include "managers/park/ParkManager.h"
+#include "managers/popupmanager/PopupManager.h"
 #include "platform/Density.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
@@ -92,6 +93,23 @@ TEST_P(StartUpTest, AfterTwelveHoursNewContentIsOffered)
     waitUntil([this] { return stored("cache/1/uk/a") == "new"; });
     waitFor("ParkHomeView");
     EXPECT_EQ(QM::getMain().navigator().length(), 1);
+}
+
+TEST_P(StartUpTest, TakingNewContentClosesTheWindowsOfTheOldContent)
+{
+    startInPark();
+    // A food window leaves the screen below it usable, so it is still open when the offer comes.
+    tap("tab2");
+    tap("restaurants");
+    tap("restaurantButton");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    // The demo database carries the date, so the next day brings new content.
+    returnAfter(24h);
+    tap("acceptButton");
+    waitFor("ParkHomeView");
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(sees("iconHolder"));
 }
 
 TEST_P(StartUpTest, AStoredParkThatIsNotListedLeavesTheChoiceToTheGuest)
