@@ -99,6 +99,9 @@ void Application::prepareProcess()
 Application::Application(Device &device, Clock &clock, const QString &server) : _runtime(device, clock)
 {
     QMConstants::useServer(server);
+    // Fonts and texts are in place before the splash shows, so that the first turn after it stays short.
+    useEmbeddedFont();
+    LocalizedStrings::getInstance();
     auto *splash = new QMSplashScreen(device.stage());
     connect(
         device.stage().window(), &QQuickWindow::frameSwapped, this,
@@ -112,8 +115,6 @@ Application::Application(Device &device, Clock &clock, const QString &server) : 
 void Application::initHandler()
 {
     const Logger &logger = QM::getMainLogger();
-    useEmbeddedFont();
-    LocalizedStrings::getInstance();
     QM::getMain().navigator().pushView("LanguageSelectionView");
 
     // The store brings the other managers into being, and hears of a failed load before this class does.
