@@ -1,8 +1,10 @@
 #include "managers/park/ParkManager.h"
 #include "managers/resources/ParkResourceManager.h"
+#include "platform/Storage.h"
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -173,6 +175,21 @@ TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
     EXPECT_EQ(download(false), Outcome::Complete);
     EXPECT_EQ(fetched(), QStringList({"a", "b", "c"}));
     EXPECT_TRUE(QDir(storagePath(".downloads")).isEmpty());
+}
+
+TEST_F(ContentSyncTest, LinksInTheCacheLeadNoWriteOutOfIt)
+{
+    const QTemporaryDir outside;
+    ASSERT_TRUE(Storage::write(outside.filePath("a"), "outside"));
+    QDir().mkpath(storagePath("cache/5/nl"));
+    QFile::link(outside.path(), storagePath("cache/5/nl/home"));
+    QFile::link(outside.filePath("a"), storagePath("cache/5/nl/a"));
+
+    serve({{"a", "new"}, {"home/b", "new"}});
+    EXPECT_EQ(download(), Outcome::Error);
+    EXPECT_EQ(stored("cache/5/nl/a"), "new") << "a link in a file's place is replaced like the file";
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"a"});
+    EXPECT_EQ(Storage::read(outside.filePath("a")).bytes, "outside");
 }
 
 TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainWithTheNextVersion)
