@@ -27,7 +27,8 @@ QString cleanTag(const QRegularExpressionMatch &tag)
     if (closing)
         return "</" + name + '>';
 
-    static const QRegularExpression attribute(R"(([a-zA-Z-]+)\s*=\s*("[^"]*"|'[^']*'|[^\s>]+))");
+    // A quote that is never closed starts no value: unquoted values begin with something else.
+    static const QRegularExpression attribute(R"(([a-zA-Z-]+)\s*=\s*("[^"]*"|'[^']*'|[^\s>"'][^\s>]*))");
     QString kept = '<' + name;
     for (const QRegularExpressionMatch &found : attribute.globalMatch(tag.captured(3))) {
         const QString key = found.captured(1).toLower();

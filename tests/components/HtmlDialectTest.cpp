@@ -28,6 +28,7 @@ TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
         {"<img src='https://tracker.example/p.gif' <b>bold</b>",
          "&lt;img src='https://tracker.example/p.gif' <b>bold</b>"},
         {"shown<!-- never closed <b>", "shown"},
+        {R"(<a href=">x</a><font color='>y</font>)", "<a>x</a><font>y</font>"},
     };
     for (const auto &[html, cleaned] : cases)
         EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
