@@ -177,6 +177,30 @@ TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
     EXPECT_TRUE(QDir(storagePath(".downloads")).isEmpty());
 }
 
+TEST_F(ContentSyncTest, OddButHarmlessNamesLandInsideTheParksFolder)
+{
+    const QMap<QString, QString> places{
+        {"a/./b", "a/b"},
+        {"./c", "c"},
+        {"d//e", "d/e"},
+        {"%2e%2e/f", "%2e%2e/f"},
+        {"g\\h", "g\\h"},
+        {"shared", "shared"},
+        {"food%2F..%2F..%2Fi", "food%2F..%2F..%2Fi"},
+    };
+    demo::Package package{.totalSize = "-5"};
+    for (const QString &path : places.keys())
+        package.files << PackageFile::of(path, path.toUtf8());
+    package.files << PackageFile::of("twice", "first") << PackageFile::of("twice", "second");
+    servePackage(package);
+    EXPECT_EQ(download(), Outcome::Complete);
+    for (const auto &[path, place] : places.asKeyValueRange())
+        EXPECT_EQ(stored("cache/5/nl/" + place), path.toUtf8()) << describe(path);
+    EXPECT_FALSE(stored("cache/5/nl/twice").isEmpty());
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList()) << "a name given twice is fetched once again at most";
+}
+
 TEST_F(ContentSyncTest, LinksInTheCacheLeadNoWriteOutOfIt)
 {
     const QTemporaryDir outside;
