@@ -1,4 +1,5 @@
 #include "core/MainTabs.h"
+#include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 
 #include <QDir>
@@ -103,6 +104,19 @@ TEST_P(DamagedDatabaseTest, MissingTablesAndColumnsLeaveEverySectionWorking)
         SCOPED_TRACE(script.left(60).toStdString());
         visitEverySection(script);
     }
+}
+
+TEST_P(DamagedDatabaseTest, AViewFailsTheLoadAsItCouldRunWithoutEnd)
+{
+    serveDatabase(
+        "CREATE VIEW parks AS WITH RECURSIVE count(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM count) "
+        "SELECT 1 AS id FROM count WHERE n = 0;\n");
+    store(".QMLanguage", "en_US");
+    start();
+    tap("park1");
+    waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
+    tap("okButton");
+    EXPECT_TRUE(sees("parksList"));
 }
 
 } // namespace
