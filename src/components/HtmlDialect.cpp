@@ -27,7 +27,8 @@ QString cleanTag(const QRegularExpressionMatch &tag)
     if (closing)
         return "</" + name + '>';
 
-    static const QRegularExpression attribute(R"(([a-zA-Z-]+)\s*=\s*("[^"]*"|'[^']*'|[^\s>]+))");
+    // A quote that is never closed starts no value: unquoted values begin with something else.
+    static const QRegularExpression attribute(R"(([a-zA-Z-]+)\s*=\s*("[^"]*"|'[^']*'|[^\s>"'][^\s>]*))");
     QString kept = '<' + name;
     for (const QRegularExpressionMatch &found : attribute.globalMatch(tag.captured(3))) {
         const QString key = found.captured(1).toLower();
@@ -46,19 +47,25 @@ QString cleanTag(const QRegularExpressionMatch &tag)
 
 QString HtmlDialect::clean(const QString &html)
 {
-    static const QRegularExpression tags(R"(<\s*(/?)\s*([a-zA-Z][a-zA-Z0-9]*)([^>]*)>)");
+    // A tag ends at the next "<" too, and a comment that is never closed runs to the end, as in a browser:
+    // each text is then read once, where a long unclosed one would be read again from each of its "<".
+    static const QRegularExpression tags(R"(<\s*(/?)\s*([a-zA-Z][a-zA-Z0-9]*)([^<>]*)>)");
     // Comments and declarations would otherwise show as text or hide what follows them.
-    static const QRegularExpression comments(R"(<!--.*?-->|<![^>]*>|<\?[^>]*>)",
+    static const QRegularExpression comments(R"(<!--.*?(?:-->|$)|<![^>]*>|<\?[^>]*>)",
                                              QRegularExpression::DotMatchesEverythingOption);
     QString text = html;
     text.remove(comments);
 
+    // A "<" that starts no tag of ours stays text, so that the renderer cannot read a tag of its own in it.
+    const auto plain = [&text](qsizetype from, qsizetype to) {
+        return text.sliced(from, to - from).replace('<', "&lt;");
+    };
     QString cleaned;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch &tag : tags.globalMatch(text)) {
-        cleaned += QStringView(text).sliced(copied, tag.capturedStart() - copied);
+        cleaned += plain(copied, tag.capturedStart());
         cleaned += cleanTag(tag);
         copied = tag.capturedEnd();
     }
-    return cleaned += QStringView(text).sliced(copied);
+    return cleaned += plain(copied, text.size());
 }

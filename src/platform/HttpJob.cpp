@@ -29,8 +29,9 @@ bool isAboutStatus(QNetworkReply::NetworkError error)
 
 } // namespace
 
-HttpJob::HttpJob(HttpRequest request, QString scratchFolder)
-    : _request(std::move(request)), _scratchFolder(std::move(scratchFolder))
+HttpJob::HttpJob(HttpRequest request, QString storageFolder)
+    : _request(std::move(request)), _storageFolder(std::move(storageFolder)),
+      _scratchFolder(_storageFolder + ScratchFolder)
 {
 }
 
@@ -121,7 +122,8 @@ QString HttpJob::commitFile()
 {
     if (!_scratchFile->flush())
         return _scratchFile->errorString();
-    const Storage::Outcome moved = Storage::move(_scratchFile->fileName(), _request.targetFile);
+    const Storage::Outcome moved =
+        Storage::move(_scratchFile->fileName(), _request.targetFile, _storageFolder);
     _scratchFile->setAutoRemove(!moved);
     return moved.error;
 }

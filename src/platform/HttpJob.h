@@ -17,7 +17,8 @@ public:
     /// In the storage directory: where bodies grow until they are complete.
     static constexpr auto ScratchFolder = ".downloads";
 
-    HttpJob(HttpRequest request, QString scratchFolder);
+    /// A target file lies in `storageFolder`, and no link below it leads the body elsewhere.
+    HttpJob(HttpRequest request, QString storageFolder);
 
     void start(QNetworkAccessManager &network);
     void fail(const QString &error);
@@ -34,6 +35,7 @@ private:
     QString commitFile();
 
     HttpRequest _request;
+    QString _storageFolder;
     QString _scratchFolder;
     HttpReply _result;
     QNetworkReply *_reply = nullptr;

@@ -52,8 +52,14 @@ Answer openFile(const QString &connection, const QString &file)
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
     database.setDatabaseName(file);
     database.open();
-    // The driver opens any file. Only reading the schema shows whether it is a database.
-    return runStatement(connection, {"SELECT count(*) FROM sqlite_master"});
+    // The driver opens any file. Only reading the schema shows whether it is a database. A downloaded
+    // database holds plain tables: a view, such as one that counts without end, could hold this thread for
+    // good.
+    Answer schema =
+        runStatement(connection, {"SELECT count(*) AS views FROM sqlite_master WHERE type = 'view'"});
+    if (!schema.error && schema.rows.value(0, SqlRow(QSqlRecord())).integer("views") > 0)
+        schema.error = SqlError{"The database holds views.", "Only tables are read."};
+    return schema;
 }
 
 } // namespace

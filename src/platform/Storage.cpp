@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <filesystem>
@@ -20,8 +21,15 @@ Storage::Outcome outcomeOf(const std::error_code &error)
     return {error ? QString::fromStdString(error.message()) : QString()};
 }
 
-Storage::Outcome createFolderFor(const QString &file)
+Storage::Outcome createFolderFor(const QString &file, const QString &within)
 {
+    const QString base = QDir::cleanPath(within);
+    for (QString folder = QFileInfo(file).path(); !within.isEmpty() && folder.startsWith(base + '/');
+         folder = QFileInfo(folder).path()) {
+        if (QFileInfo(folder).isSymLink())
+            return {QString("The folder %1 is a link.").arg(folder)};
+    }
+
     std::error_code error;
     std::filesystem::create_directories(native(file).parent_path(), error);
     return outcomeOf(error);
@@ -52,10 +60,13 @@ Storage::Content Storage::read(const QString &file)
     return content;
 }
 
-Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes)
+Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes, const QString &within)
 {
-    if (Outcome folder = createFolderFor(file); !folder)
+    if (Outcome folder = createFolderFor(file, within); !folder)
         return folder;
+    // QSaveFile would write where the link leads.
+    if (QFileInfo(file).isSymLink() && !QFile::remove(file))
+        return {QString("The link %1 cannot be replaced.").arg(file)};
 
     QSaveFile target(file);
     if (target.open(QIODevice::WriteOnly) && target.setPermissions(OwnerOnly)
@@ -64,9 +75,9 @@ Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes)
     return {target.errorString()};
 }
 
-Storage::Outcome Storage::move(const QString &from, const QString &to)
+Storage::Outcome Storage::move(const QString &from, const QString &to, const QString &within)
 {
-    if (Outcome folder = createFolderFor(to); !folder)
+    if (Outcome folder = createFolderFor(to, within); !folder)
         return folder;
 
     std::error_code error;

@@ -27,10 +27,11 @@ QString path(const QString &relativePath = {});
 bool isSafeRelativePath(const QString &name);
 
 Content read(const QString &file);
-/// Replaces the file as a whole or not at all, creating folders as needed.
-Outcome write(const QString &file, const QByteArray &bytes);
-/// Puts a finished file in the place of another in one step, creating folders as needed.
-Outcome move(const QString &from, const QString &to);
+/// Replaces the file as a whole or not at all, creating folders as needed. A link in the file's place is
+/// replaced, never followed; a link among its folders below `within` fails the write, as it could lead out.
+Outcome write(const QString &file, const QByteArray &bytes, const QString &within = {});
+/// Puts a finished file in the place of another in one step, creating folders as needed, with the same rules.
+Outcome move(const QString &from, const QString &to, const QString &within = {});
 /// Waits until the file would survive a loss of power.
 Outcome sync(const QString &file);
 Outcome remove(const QString &file);

@@ -131,6 +131,51 @@ TEST_P(StartUpTest, TheIntroductionClosesEvenWhenThatCannotBeRemembered)
     EXPECT_TRUE(sees("parksList"));
 }
 
+TEST_P(StartUpTest, DamagedStoredFilesCountAsNoChoiceAndLeaveTheRestAsItWas)
+{
+    const QByteArray garbage = QByteArray("\xff\x00garbage", 9).repeated(100'000);
+    struct Case {
+        const char *file;
+        /// A folder stands for a file that cannot be read or written.
+        bool asFolder;
+        const char *screen;
+    };
+    for (const auto &[file, asFolder, screen] : std::initializer_list<Case>{
+             {".QMLanguage", true, "ParkHomeView"},
+             {".QMLanguage", false, "ParkHomeView"},
+             {".QMPark", true, "parksList"},
+             {".QMPark", false, "parksList"},
+             {".QMCacheVersion", true, "ParkHomeView"},
+             {".QMCacheVersion", false, "ParkHomeView"},
+             {".QMMessagingSettings", true, "ParkHomeView"},
+             {".QMMessagingSettings", false, "ParkHomeView"},
+             {".QMReservationData", true, "ParkHomeView"},
+             {"cache/1/uk/manifest.xml", false, "ParkHomeView"},
+             {"cache/1/uk/manifest.xml", true, "parksList"},
+             {"cache", false, "parksList"},
+             {".downloads", false, "ParkHomeView"},
+         }) {
+        SCOPED_TRACE(std::string(file) + (asFolder ? " as a folder" : " of garbage"));
+        startInPark();
+        stop();
+        QFile::remove(storagePath(file));
+        QDir(storagePath(file)).removeRecursively();
+        if (asFolder)
+            QDir().mkpath(storagePath(QString(file) + "/inside"));
+        else
+            store(file, garbage);
+        start();
+        // A manifest that is there but unreadable asks first; one that cannot be deleted fails the load.
+        for (const char *button : {"acceptButton", "okButton"}) {
+            if (sees(button))
+                tap(button);
+        }
+        EXPECT_TRUE(driver().waitFor(screen)) << screen;
+        QFile::remove(storagePath(file));
+        QDir(storagePath(file)).removeRecursively();
+    }
+}
+
 TEST_P(StartUpTest, TheLoadingScreenShowsHowFarTheDownloadIs)
 {
     servePackage({.files = {demo::PackageFile::of("a", "1"), demo::PackageFile::of("b", "1234")}});

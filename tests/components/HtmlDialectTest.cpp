@@ -2,6 +2,8 @@
 
 #include "support/Printers.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,10 +24,26 @@ TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
          R"(<font color="red">red</font>)"},
         {"<script>alert(1)</script><!-- <b> -->done", "alert(1)done"},
         {"<ul><li>one</li></ul><table><tr><td>cell</td></tr></table>", "<ul><li>one</li></ul>cell"},
-        {"1 < 2 and 3 > 2", "1 < 2 and 3 > 2"},
+        {"1 < 2 and 3 > 2", "1 &lt; 2 and 3 > 2"},
+        {"<img src='https://tracker.example/p.gif' <b>bold</b>",
+         "&lt;img src='https://tracker.example/p.gif' <b>bold</b>"},
+        {"shown<!-- never closed <b>", "shown"},
+        {R"(<a href=">x</a><font color='>y</font>)", "<a>x</a><font>y</font>"},
     };
     for (const auto &[html, cleaned] : cases)
         EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+}
+
+TEST(HtmlDialectTest, ReadsUnclosedMarkupOfAnyLengthOnce)
+{
+    // Read again from each "<", these took minutes.
+    for (const char *unit : {"<a href='x' ", "<!-- >"}) {
+        const QString html = QString(unit).repeated(100'000);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(HtmlDialect::clean(html).contains("<a")) << unit;
+        EXPECT_LT(timer.elapsed(), 1000) << unit;
+    }
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "managers/park/ParkManager.h"
 #include "managers/resources/ParkResourceManager.h"
+#include "platform/Storage.h"
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -173,6 +175,45 @@ TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
     EXPECT_EQ(download(false), Outcome::Complete);
     EXPECT_EQ(fetched(), QStringList({"a", "b", "c"}));
     EXPECT_TRUE(QDir(storagePath(".downloads")).isEmpty());
+}
+
+TEST_F(ContentSyncTest, OddButHarmlessNamesLandInsideTheParksFolder)
+{
+    const QMap<QString, QString> places{
+        {"a/./b", "a/b"},
+        {"./c", "c"},
+        {"d//e", "d/e"},
+        {"%2e%2e/f", "%2e%2e/f"},
+        {"g\\h", "g\\h"},
+        {"shared", "shared"},
+        {"food%2F..%2F..%2Fi", "food%2F..%2F..%2Fi"},
+    };
+    demo::Package package{.totalSize = "-5"};
+    for (const QString &path : places.keys())
+        package.files << PackageFile::of(path, path.toUtf8());
+    package.files << PackageFile::of("twice", "first") << PackageFile::of("twice", "second");
+    servePackage(package);
+    EXPECT_EQ(download(), Outcome::Complete);
+    for (const auto &[path, place] : places.asKeyValueRange())
+        EXPECT_EQ(stored("cache/5/nl/" + place), path.toUtf8()) << describe(path);
+    EXPECT_FALSE(stored("cache/5/nl/twice").isEmpty());
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList()) << "a name given twice is fetched once again at most";
+}
+
+TEST_F(ContentSyncTest, LinksInTheCacheLeadNoWriteOutOfIt)
+{
+    const QTemporaryDir outside;
+    ASSERT_TRUE(Storage::write(outside.filePath("a"), "outside"));
+    QDir().mkpath(storagePath("cache/5/nl"));
+    QFile::link(outside.path(), storagePath("cache/5/nl/home"));
+    QFile::link(outside.filePath("a"), storagePath("cache/5/nl/a"));
+
+    serve({{"a", "new"}, {"home/b", "new"}});
+    EXPECT_EQ(download(), Outcome::Error);
+    EXPECT_EQ(stored("cache/5/nl/a"), "new") << "a link in a file's place is replaced like the file";
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"a"});
+    EXPECT_EQ(Storage::read(outside.filePath("a")).bytes, "outside");
 }
 
 TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainWithTheNextVersion)

@@ -4,6 +4,8 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "support/AppTest.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class MessageManagerTest : public AppTest {
@@ -62,6 +64,18 @@ TEST_F(MessageManagerTest, AMessageWaitsForTheNetworkAndAFreeScreenAndComesBack)
     clock.advance(12h);
     EXPECT_TRUE(sees("Title"));
     EXPECT_EQ(server.requests("getAppMessage").size(), 1);
+}
+
+TEST_F(MessageManagerTest, AHugeMessageShowsAtOnce)
+{
+    const QByteArray text = QByteArray("word ").repeated(200'000);
+    publish({"Title_" + text});
+    QElapsedTimer timer;
+    timer.start();
+    check();
+    EXPECT_TRUE(sees("Title"));
+    tap("cancelButton");
+    EXPECT_LT(timer.elapsed(), 10'000);
 }
 
 } // namespace

@@ -50,6 +50,8 @@ TEST_P(PushMessagingManagerTest, ANotificationNamesAMessageAndInTheBackgroundIts
         {"1_0_86", false, MainTabs::TABBARINDEX_NEWS, 86},
         {"-1_0_87", true, MainTabs::TABBARINDEX_NEWS, 86},
         {"3", true, MainTabs::TABBARINDEX_TIME, 86},
+        {"99_0_5", true, MainTabs::TABBARINDEX_TIME, 5},
+        {"-1.0_0_9", true, MainTabs::TABBARINDEX_TIME, 5},
         {"12_0_", true, MainTabs::TABBARINDEX_TIME, 0},
         {"x_y_z", true, MainTabs::TABBARINDEX_HOME, qQNaN()},
     };

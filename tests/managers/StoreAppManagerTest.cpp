@@ -1,9 +1,11 @@
 #include "managers/StoreAppManager.h"
 
 #include "managers/LanguageManager.h"
+#include "platform/Storage.h"
 #include "support/AppTest.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -41,6 +43,17 @@ TEST_F(StoreAppManagerTest, DamagedFilesCountAsNoChoice)
     QDir().mkpath(storagePath(".QMMessagingSettings"));
     EXPECT_FALSE(choices().saveMessagingSetting(3));
     EXPECT_EQ(choices().storedMessageSettingId(), -1);
+}
+
+TEST_F(StoreAppManagerTest, AChoiceReplacesALinkInItsPlaceAndNotWhereItLeads)
+{
+    const QTemporaryDir outside;
+    ASSERT_TRUE(Storage::write(outside.filePath("a"), "outside"));
+    QFile::link(outside.filePath("a"), storagePath(".QMLanguage"));
+    EXPECT_TRUE(choices().saveLanguage("fr_FR"));
+    EXPECT_EQ(Storage::read(outside.filePath("a")).bytes, "outside");
+    EXPECT_FALSE(QFileInfo(storagePath(".QMLanguage")).isSymLink());
+    EXPECT_EQ(stored(".QMLanguage"), "fr_FR");
 }
 
 TEST_F(StoreAppManagerTest, EachServerHasItsOwnLanguageCodes)

@@ -6,6 +6,8 @@
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 class NewsViewTest : public AppTestOnDevices {
@@ -222,6 +224,20 @@ TEST_P(NewsViewTest, ALinkInACardOpensInTheViewerOnce)
     NewsFeedManager::getInstance().openURLNative(server.origin() + "/mobile.php");
     NewsFeedManager::getInstance().openURLNative(server.origin() + "/other");
     EXPECT_EQ(device().openedAddresses(), QStringList{server.origin() + "/mobile.php"});
+}
+
+TEST_P(NewsViewTest, AHugeOrUnclosedMessageOpensAtOnce)
+{
+    const QByteArray text = QByteArray("word ").repeated(200'000);
+    serveFeed("<i><action>open</action><open_message>0</open_message><title>" + text
+              + "</title><short_content><![CDATA[" + QByteArray("<a href='x' ").repeated(40'000)
+              + "]]></short_content><content>" + text + "</content></i>");
+    QElapsedTimer timer;
+    timer.start();
+    openNews();
+    tap("newsCard0");
+    waitFor("newsContent");
+    EXPECT_LT(timer.elapsed(), 10'000) << "it took minutes";
 }
 
 } // namespace

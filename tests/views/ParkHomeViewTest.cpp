@@ -6,6 +6,7 @@
 #include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
 #include "support/AppTest.h"
+#include "support/TestPictures.h"
 #include "views/QMMainTabBarView.h"
 #include "views/home/ParkHomeClickArea.h"
 
@@ -79,6 +80,24 @@ TEST_P(ParkHomeViewTest, TheTapAreasLieOnTheWelcomePictureAndCallOrOpen)
     EXPECT_NEAR(area.width(), (onPhone() ? 460 : 380) * scale, 1);
     tap("clickArea2");
     EXPECT_EQ(device().openedAddresses().last(), "https://example.com/stay");
+}
+
+TEST_P(ParkHomeViewTest, AreasOfAnySizeOrPlaceLeaveTheHomeWorking)
+{
+    const QByteArray areas = R"x(<areas>
+        <area x="1e308" y="-1e308" width="1e308" height="1e308" action="https://example.com/far"/>
+        <area x="10" y="10" width="-50" height="-50" action="tel://"/>
+        <area x="nan" y="inf" width="0x10" height="" action="javascript:alert(1)"/>
+        <area x="0" y="0" width="100" height="100" action="https://example.com/near"/>
+    </areas>)x";
+    const QString kind = onPhone() ? "phone" : "tablet";
+    serveDatabase("CREATE TABLE parks (id INTEGER);\n",
+                  {demo::PackageFile::of("home/parkhome_" + kind + ".jpg", jpegPicture({600, 1000})),
+                   demo::PackageFile::of("home/parkhome_clickareas_" + kind + ".xml", areas)});
+    startInPark();
+    scrollTo("clickArea3");
+    tap("clickArea3");
+    EXPECT_EQ(device().openedAddresses(), QStringList{"https://example.com/near"});
 }
 
 TEST_P(ParkHomeViewTest, ListsWhatIsOnNowAndNextAndOpensAnActivityInItsSection)

@@ -54,7 +54,7 @@ struct ItemReader {
         const XmlElement *field = element.child(name);
         if (!field)
             return {};
-        return field->children.empty() ? field->text : markup.value(name);
+        return (field->children.empty() ? field->text : markup.value(name)).left(NewsFeed::MaxFieldLength);
     }
 
     int wholeNumber(const char *name) const { return Text::toInt(text(name)).value_or(0); }

@@ -127,8 +127,9 @@ void FilePhase::storeManifest()
     _manifest.entries.removeIf(
         [this](const ManifestEntry &entry) { return _notReceived.contains(entry.path); });
 
-    const auto write = [file = _cache.manifestFile(), manifest = _manifest, allSynced = _allSynced] {
-        return *allSynced ? Storage::write(file, manifest.toXml()) : *allSynced;
+    const auto write = [file = _cache.manifestFile(), within = Storage::path(), manifest = _manifest,
+                        allSynced = _allSynced] {
+        return *allSynced ? Storage::write(file, manifest.toXml(), within) : *allSynced;
     };
     Runtime::current().worker().run(this, write, [this](const Storage::Outcome &written) {
         if (written) {
