@@ -2,11 +2,12 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [PACKAGE...]: those of packages.txt and the ones named, where they are missing.
 install_packages() {
     local package missing=() sudo=()
     while read -r package; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/packages.txt")
+    done < <(grep -Ev '^(#|$)' "$root/packages.txt"; [[ $# -eq 0 ]] || printf '%s\n' "$@")
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
