@@ -77,7 +77,7 @@ TEST_F(NativeViewingTest, EachDocumentShowsItsOwnPagesAndTakesItsFileAlong)
     NativeViewing viewing;
     // The title band of the first page: dark green on one demo menu, light green on the other.
     const auto titleColourOf = [&](const QString &menu) {
-        EXPECT_TRUE(viewing.openPdf(server.origin() + "/menus/" + menu, "Menu"));
+        EXPECT_TRUE(viewing.openPdf(server.origin() + "/menus/en/" + menu, "Menu"));
         waitFor("viewerPage");
         QColor colour;
         waitUntil([&] {
@@ -144,7 +144,7 @@ TEST_F(NativeViewingTest, ATallPageOpensAtItsTop)
     useDevice("android-tablet");
     start();
     NativeViewing viewing;
-    ASSERT_TRUE(viewing.openPdf(server.origin() + "/menus/ember_oak.pdf", "Menu"));
+    ASSERT_TRUE(viewing.openPdf(server.origin() + "/menus/en/ember_oak.pdf", "Menu"));
     waitFor("viewerPage");
     // The first page is taller than the window; its title band, dark green, is at its top.
     waitUntil([&] {
