@@ -101,7 +101,7 @@ TEST_P(StartUpTest, TakingNewContentClosesTheWindowsOfTheOldContent)
     // A food window leaves the screen below it usable, so it is still open when the offer comes.
     tap("tab2");
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     tap("KIDSONLY");
     waitFor("iconHolder");
     // The demo database carries the date, so the next day brings new content.

@@ -1,6 +1,8 @@
 #include "nativeExtensions/NativeViewing.h"
 
 #include "core/QM.h"
+#include "core/QMConstants.h"
+#include "nativeExtensions/NativeVideoViewer.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 
@@ -75,7 +77,7 @@ TEST_F(NativeViewingTest, EachDocumentShowsItsOwnPagesAndTakesItsFileAlong)
     NativeViewing viewing;
     // The title band of the first page: dark green on one demo menu, light green on the other.
     const auto titleColourOf = [&](const QString &menu) {
-        EXPECT_TRUE(viewing.openPdf(server.origin() + "/menus/" + menu, "Menu"));
+        EXPECT_TRUE(viewing.openPdf(server.origin() + "/menus/en/" + menu, "Menu"));
         waitFor("viewerPage");
         QColor colour;
         waitUntil([&] {
@@ -89,6 +91,66 @@ TEST_F(NativeViewingTest, EachDocumentShowsItsOwnPagesAndTakesItsFileAlong)
 
     EXPECT_NE(titleColourOf("ember_oak.pdf"), titleColourOf("kids.pdf"));
     EXPECT_EQ(QDir(storagePath()).entryList({".viewer*"}, QDir::Hidden | QDir::Files), QStringList());
+}
+
+// The viewer's bar is 48 design units high; what lies below it is the page.
+TEST_F(NativeViewingTest, AtHighDensityAPageKeepsItsDesignSizeAtFullResolution)
+{
+    server.route(
+        "/lines.html",
+        demo::Reply{"<body style='margin:0;background:#fff'>"
+                    "<div style='width:180px;height:100px;background:#0f0'></div>"
+                    "<div style='margin-left:100px;width:0.3334px;height:50px;background:#000'></div>",
+                    "text/html"});
+    options.dpi = 480;
+    start();
+    NativeViewing viewing;
+    ASSERT_TRUE(viewing.openWebPage(server.origin() + "/lines.html", "Page"));
+    waitFor("viewerPage");
+    QImage page;
+    waitUntil([&] {
+        page = device().window().grabWindow();
+        return page.pixelColor(10, 150) == QColor(0, 255, 0);
+    });
+
+    // Magnified by three, like every other size: the block is 540 by 300 pixels.
+    EXPECT_EQ(page.pixelColor(538, 441), QColor(0, 255, 0));
+    EXPECT_EQ(page.pixelColor(541, 300), QColor(255, 255, 255));
+    EXPECT_EQ(page.pixelColor(400, 445), QColor(255, 255, 255));
+    // A third of a design unit is one whole pixel: the page is drawn at the window's own resolution.
+    QStringList line;
+    for (int x = 299; x <= 301; ++x)
+        line << page.pixelColor(x, 500).name();
+    EXPECT_EQ(line, QStringList({"#ffffff", "#000000", "#ffffff"}));
+}
+
+TEST_F(NativeViewingTest, AtHighDensityAFilmPlays)
+{
+    options.dpi = 480;
+    start();
+    NativeVideoViewer viewer;
+    ASSERT_TRUE(viewer.openVideoWithURL(QMConstants::QMVideoStreamURL() + "lakeside.webm", ""));
+    waitFor("viewerPage");
+    // The demo film is a lake under a sky; before it plays, the player is black.
+    waitUntil([&] {
+        const QColor middle = device().window().grabWindow().pixelColor(540, 1080);
+        return middle.lightness() > 60;
+    });
+    tap("viewerCloseButton");
+}
+
+TEST_F(NativeViewingTest, ATallPageOpensAtItsTop)
+{
+    useDevice("android-tablet");
+    start();
+    NativeViewing viewing;
+    ASSERT_TRUE(viewing.openPdf(server.origin() + "/menus/en/ember_oak.pdf", "Menu"));
+    waitFor("viewerPage");
+    // The first page is taller than the window; its title band, dark green, is at its top.
+    waitUntil([&] {
+        const QColor band = device().window().grabWindow().pixelColor(640, 100);
+        return band.green() > band.red() + 40 && band.green() < 200;
+    });
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TEST_P(MainScreenTest, LeavingTheParkClosesTheWindowsOfItsSections)
     startInPark();
     tap("tab2");
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     tap("KIDSONLY");
     waitFor("iconHolder");
     choose("settingsMenu", "SETTINGS_OPTION_PARK");

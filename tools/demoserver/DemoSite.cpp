@@ -20,10 +20,11 @@ void serveShop(ContentServer &server, const DemoSite &site)
     });
 }
 
+/// A park keeps its menus in each language, so the park database names them by the language and the file.
 void serveMenus(ContentServer &server, const DemoSite &site)
 {
-    server.route("/menus/(.+)", [site](const Request &request) {
-        return site.sourcesFor(0, {}).reply("site/menus/" + request.captures[0]);
+    server.route(R"(/menus/(\w+)/(.+))", [site](const Request &request) {
+        return site.sourcesFor(0, request.captures[0]).reply("site/menus/" + request.captures[1]);
     });
 }
 
@@ -59,10 +60,12 @@ void serveNews(ContentServer &server, const DemoSite &site)
     server.route(R"(/newsfeed/getXML/(\d+)/(\w+)/html)", [site](const Request &request) {
         return site.sourcesFor(request.captures[0].toInt(), request.captures[1]).reply("site/newsfeed.xml");
     });
-    // The picture's path travels in Base64, with the line feeds of the encoding.
+    // The picture's path travels in Base64, with the line feeds of the encoding. Like the daily set, the
+    // feed names a picture as the language and the file, since pictures carry texts.
     server.route("/newsfeed/getHeaderImage/(.+)", [site](const Request &request) {
-        const QByteArray path = QByteArray::fromBase64(request.captures[0].toLatin1().replace('\n', ""));
-        return site.sourcesFor(0, {}).reply("package/" + QString::fromLatin1(path));
+        const QString name =
+            QString::fromUtf8(QByteArray::fromBase64(request.captures[0].toLatin1().replace('\n', "")));
+        return site.sourcesFor(0, name.section('/', 0, 0)).reply("package/" + name.section('/', 1));
     });
 }
 

@@ -46,8 +46,10 @@ QByteArray render(const QByteArray &svg, const QString &format)
 
     SvgPicture picture(svg);
     QByteArray bytes = picture.encode(picture.size(), format);
+    // Nothing is kept of a picture that could not be rendered, so that it is tried again.
     QSaveFile file(kept);
-    if (QDir().mkpath(DEMO_RENDERED) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+    if (!bytes.isEmpty() && QDir().mkpath(DEMO_RENDERED) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size())
         file.commit();
     return bytes;
 }

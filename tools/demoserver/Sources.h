@@ -10,7 +10,8 @@ namespace demo {
 ///
 /// In a text source, [[Dutch|French|German|English]] becomes the guest's language, and {{PARK_ID}},
 /// {{PARK_NAME}}, {{ORIGIN}} (of this server), {{LANGUAGE}} (nl, fr, de or en) and {{TODAY}} (as 2027-03-07)
-/// are filled in. A picture NAME.jpg or NAME.png is rendered from the source NAME.jpg.svg or NAME.png.svg.
+/// are filled in. A picture NAME.jpg or NAME.png, or a document NAME.pdf, is rendered from the source
+/// NAME.jpg.svg, NAME.png.svg or NAME.pdf.svg.
 struct Sources {
     /// Empty for a park that the app does not list.
     static QString parkName(int parkId);

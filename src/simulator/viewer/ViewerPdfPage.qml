@@ -19,7 +19,10 @@ ListView {
     spacing: Theme.dp(8)
     topMargin: spacing
     bottomMargin: spacing
-    model: pdf.pageCount
+    // The pages come once the list has its place and the page width follows it. A page made before had a
+    // height below zero, and on growing to its real height it pushed the start upwards: a page taller than
+    // the window opened at its end.
+    model: pageWidth > 0 && height > 0 ? pdf.pageCount : 0
 
     Component.onCompleted: pdf.pageCount > 0 ? viewer.pageShown() : viewer.pageFailed()
 

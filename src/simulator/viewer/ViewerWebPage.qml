@@ -1,5 +1,5 @@
 import QtQuick
-import QtWebView
+import QtWebEngine
 import Quillmere
 
 Item {
@@ -10,21 +10,21 @@ Item {
     // For a video: the page that plays it.
     property string player
 
-    WebView {
+    WebEngineView {
         id: view
 
-        // The page is laid out in design units and magnified, as a phone does.
-        width: root.width / scale
-        height: root.height / scale
-        scale: ScreenUtils.scaleFactor
-        transformOrigin: Item.TopLeft
+        // A phone's viewer lays a page out in design units and magnifies it, as the phone's own browser
+        // does. A web view drawn with a scale blurs and leaves a playing video black, so the view takes its
+        // whole place and the engine magnifies the page; that works on outside pages too, unchanged.
+        anchors.fill: parent
+        zoomFactor: ScreenUtils.scaleFactor
 
         Component.onCompleted: root.player === "" ? view.url = root.address
                                                   : view.loadHtml(root.player, root.address)
         onLoadingChanged: request => {
-            if (request.status === WebView.LoadFailedStatus)
+            if (request.status === WebEngineView.LoadFailedStatus)
                 root.viewer.pageFailed()
-            else if (request.status === WebView.LoadSucceededStatus && root.player === "")
+            else if (request.status === WebEngineView.LoadSucceededStatus && root.player === "")
                 root.viewer.pageShown()
         }
         onTitleChanged: {

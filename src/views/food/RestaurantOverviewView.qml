@@ -37,7 +37,7 @@ RestaurantOverviewViewBase {
                     required property int index
                     required property restaurantButton rowData
 
-                    objectName: "restaurantButton"
+                    objectName: "restaurantButton" + index
                     type: "blanco"
                     name: rowData.name
                     icon.source: rowData.logo

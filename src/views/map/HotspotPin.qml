@@ -4,7 +4,8 @@ import Quillmere
 HotspotPinBase {
     id: root
 
-    objectName: "HotspotPin"
+    // A popup pin is named by the hotspot it shows; restaurant pins all lead to the same tab.
+    objectName: root.popupItemId !== -1 ? "hotspotPin" + root.popupItemId : root.index !== -1 ? "foodPin" : "HotspotPin"
     width: button.implicitWidth
     height: button.implicitHeight
 

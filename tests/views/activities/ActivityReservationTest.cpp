@@ -163,7 +163,7 @@ TEST_P(TwoReservationsTest, ATableReservedInOneSectionLeavesTheActivityFormOfAno
 
     tap("tab2");
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     tap("extraButton");
     for (const char *count :
          {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})

@@ -74,9 +74,9 @@ TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
 {
     openFood();
     tap("restaurants");
-    waitFor("restaurantButton");
+    waitFor("restaurantButton3");
     EXPECT_TRUE(inBackMode());
-    tap("restaurantButton");
+    tap("restaurantButton3");
     waitFor("RestaurantView");
 
     pressBack();
@@ -94,7 +94,7 @@ TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
     EXPECT_FALSE(inBackMode());
 
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     tap("KIDSONLY");
     waitFor("iconHolder");
     if (!onPhone())
@@ -103,7 +103,7 @@ TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
     waitFor("FoodWelcome");
     EXPECT_FALSE(inBackMode()) << "the section's tab button brings its start back";
     tap("restaurants");
-    waitFor("restaurantButton");
+    waitFor("restaurantButton3");
     EXPECT_FALSE(sees("RestaurantView"));
 }
 
@@ -124,14 +124,14 @@ TEST_P(FoodViewTest, OpeningHoursOpenWhenTheyArriveUnderTheRestaurantsName)
 
     tap("actionBarButton");
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     waitFor("RestaurantView");
     food().contentButtonPressed("OPENINGHOURS");
     food().gotoIndexZero();
     driver().settle();
     EXPECT_FALSE(sees("listTitle")) << "hours for a popup that ended open nothing";
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     tap("OPENINGHOURS");
     waitFor("listTitle");
     EXPECT_TRUE(sees("17.00 - 22.00"));
@@ -141,7 +141,7 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
 {
     openFood();
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     waitFor("RestaurantView");
     tap("KIDSONLY");
     waitFor("iconHolder");
@@ -171,7 +171,7 @@ TEST_P(FoodViewTest, LeavingARestaurantTakesItsPopupAlong)
 {
     openFood();
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     waitFor("RestaurantView");
     tap("MEALHOPPER");
     waitUntil([this] { return shownTexts().join(' ').contains("With the meal service"); });
@@ -183,7 +183,7 @@ TEST_P(FoodViewTest, LeavingARestaurantTakesItsPopupAlong)
     EXPECT_FALSE(shownTexts().join(' ').contains("With the meal service"));
 
     if (!onPhone())
-        tap("restaurantButton");
+        tap("restaurantButton3");
     tap("KIDSONLY");
     waitFor("iconHolder");
     EXPECT_TRUE(shownTexts().join(' ').contains("Children choose from their own menu"));
@@ -193,7 +193,7 @@ TEST_P(FoodViewTest, TheHeaderRestsBelowAnyPopupAndGoesOnAfterIt)
 {
     openFood();
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     const auto *strip = waitFor("imageHeader").item->findChild<PagedStrip *>();
     const auto pageAfterACycle = [this, strip] {
         clock.advance(HeaderCarousel::cycleTimeInMiliseconds + HeaderCarousel::animatorTime);
@@ -212,7 +212,7 @@ TEST_P(FoodViewTest, EachScreenKeepsItsOwnButtonsAcrossRotationsAndVisits)
 {
     openFood();
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     waitFor("RestaurantView");
     const QStringList restaurant{"OPENINGHOURS", "MENU", "KIDSONLY", "MEALHOPPER", "PROMOTIONS"};
     EXPECT_EQ(contentButtons(), std::pair(restaurant, onPhone() ? 2 : 3));
@@ -233,7 +233,7 @@ TEST_P(FoodViewTest, TipsMoveOnePageAtATime)
 {
     openFood();
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     auto *slider = qobject_cast<TipSlider *>(waitFor("tipslider").item);
     ASSERT_EQ(slider->tips().size(), 3);
     EXPECT_FALSE(sees("left"));

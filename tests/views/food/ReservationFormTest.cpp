@@ -315,7 +315,7 @@ TEST_P(ReservationJourneyTest, ARestaurantsReservationButtonOpensTheFormWithItsH
     startInPark(1);
     tap("tab2");
     tap("restaurants");
-    tap("restaurantButton");
+    tap("restaurantButton3");
     waitFor("RestaurantView");
     for (int visit = 0; visit < 2; ++visit) {
         tap("extraButton");
