@@ -2,6 +2,11 @@
 #include "managers/push/PushMessagingManager.h"
 #include "support/AppTest.h"
 
+#include <QDeadlineTimer>
+
+#include <atomic>
+#include <thread>
+
 namespace {
 
 class GPSViewTest : public AppTestOnDevices {
@@ -32,9 +37,25 @@ TEST_P(GPSViewTest, APressChangesTheOptionAndThePanelShowsTheOutcome)
     // The park home has started the machine, which registers the open park.
     waitFor("You receive messages from: Heidemeer");
 
+    // A slow network: the panel keeps what is in force, and its rows shut, until the server answers, so a
+    // quick second press cannot overtake the first.
+    const auto answer = std::make_shared<std::atomic_bool>(false);
+    server.route("/pushmessaging/unregisterToken", [answer](const demo::Request &) {
+        for (const QDeadlineTimer patience(10s); !*answer && !patience.hasExpired();)
+            std::this_thread::sleep_for(1ms);
+        return demo::Reply{"OK"};
+    });
     tap("dontuselocationservices");
-    EXPECT_TRUE(sees("You receive no messages."));
+    tap("usecurrentlocation");
+    EXPECT_FALSE(rowsEnabled());
+    EXPECT_TRUE(sees("You receive messages from: Heidemeer"));
+    EXPECT_EQ(checkedOption(), MESSAGING_STATUS_ALWAYS);
+    *answer = true;
+    waitFor("You receive no messages.");
     EXPECT_EQ(checkedOption(), MESSAGING_STATUS_NEVER);
+    EXPECT_TRUE(rowsEnabled());
+    EXPECT_EQ(server.requests("/pushmessaging/registerToken").size(), 1)
+        << "the second press asked for nothing";
 
     PushMessagingManager::getInstance().setShowAlertOnConnectionError(false);
     tap("dontuselocationservices");

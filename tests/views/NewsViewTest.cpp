@@ -144,7 +144,8 @@ TEST_P(NewsViewTest, EachVisitFetchesUnlessAPushedMessageIsAtHandForThisParkAndL
     openNews();
     openTab(MainTabs::TABBARINDEX_HOME);
     openTab(MainTabs::TABBARINDEX_NEWS);
-    EXPECT_EQ(fetches(), 2);
+    // The server notes the request on its own thread, a moment after the app sent it.
+    waitUntil([this] { return fetches() == 2; });
 
     GPSManager::getInstance().start();
     waitUntil([] { return GPSManager::getInstance().phase() == GPSManager::Phase::PHASE_STATE_DETERMINED; });
