@@ -75,6 +75,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr std::chrono::milliseconds NoticeTime{2500};
+
+    /// A short line at the bottom of the screen, as a phone shows what it cannot do.
+    void showNotice(const QString &text);
     SystemOverlay *topOverlay() const;
     bool handleKey(const QKeyEvent &event);
     void applyOrientation();
