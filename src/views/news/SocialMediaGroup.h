@@ -1,25 +1,41 @@
 #pragma once
 
 #include "platform/SocialNetwork.h"
+#include "ui/RowModel.h"
 
 #include <QQuickItem>
+
+/// One button of the row: the name that a tap reports, its text and its picture.
+struct SocialButton {
+    Q_GADGET
+    QML_VALUE_TYPE(socialButton)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString label MEMBER label CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+public:
+    QString name;
+    QString label;
+    /// A picture name.
+    QString icon;
+};
 
 /// The row of social buttons under a news message: like and follow, or share and tweet.
 class SocialMediaGroup : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SocialMediaGroupBase)
-    Q_PROPERTY(QString mode MEMBER _mode NOTIFY modeChanged)
-    Q_PROPERTY(QStringList buttons READ buttons NOTIFY modeChanged)
+    Q_PROPERTY(QString mode MEMBER _mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(QAbstractItemModel *buttons READ buttons CONSTANT)
     Q_PROPERTY(QString title WRITE setTitle READ title NOTIFY shareRecordChanged)
     Q_PROPERTY(QString shortText WRITE setShortText READ shortText NOTIFY shareRecordChanged)
 public:
     static constexpr auto SOCIALMEDIA_OPTIONS_LIKE_FOLLOW = "passive";
     static constexpr auto SOCIALMEDIA_OPTIONS_SHARE_TWEET = "active";
 
-    using QQuickItem::QQuickItem;
+    explicit SocialMediaGroup(QQuickItem *parent = nullptr);
 
-    /// The names of the buttons that the mode keeps.
-    QStringList buttons() const;
+    /// Keeps the buttons of the mode.
+    void setMode(const QString &mode);
+    QAbstractItemModel *buttons() { return &_buttons; }
     QString title() const { return _post.title; }
     void setTitle(const QString &title);
     QString shortText() const { return _post.description; }
@@ -41,6 +57,7 @@ private:
     void onFacebookEvent(SocialNetwork::Event type, const QVariantMap &data);
 
     QString _mode = SOCIALMEDIA_OPTIONS_LIKE_FOLLOW;
+    RowModel<SocialButton> _buttons{this};
     SocialNetwork::Post _post;
     bool _hasRecord = false;
 };
