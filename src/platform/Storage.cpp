@@ -2,7 +2,6 @@
 
 #include "platform/Device.h"
 
-#include <QDir>
 #include <QSaveFile>
 
 #include <filesystem>

@@ -6,8 +6,9 @@
 #include "simulator/services/SimulatedPosition.h"
 #include "simulator/services/SimulatedPush.h"
 
-#include <QPointer>
 #include <QQuickWindow>
+
+#include <chrono>
 
 struct DeviceOptions {
     DeviceModel model = DeviceModels.front();
