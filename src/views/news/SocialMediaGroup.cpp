@@ -7,12 +7,12 @@
 
 namespace {
 
-QList<SocialButton> buttonsOf(const QString &mode)
+QList<NamedButton> buttonsOf(const QString &mode)
 {
-    const SocialButton like{"LikeButton", localized("NEWS_LIKE"), "news/socialNetworkLogo"};
-    const SocialButton follow{"FollowButton", localized("NEWS_FOLLOW"), "news/shortMessageLogo"};
-    const SocialButton share{"ShareButton", localized("NEWS_SHARE"), "news/socialNetworkLogo"};
-    const SocialButton tweet{"TweetButton", localized("NEWS_TWEET"), "news/shortMessageLogo"};
+    const NamedButton like{"LikeButton", localized("NEWS_LIKE"), "news/socialNetworkLogo"};
+    const NamedButton follow{"FollowButton", localized("NEWS_FOLLOW"), "news/shortMessageLogo"};
+    const NamedButton share{"ShareButton", localized("NEWS_SHARE"), "news/socialNetworkLogo"};
+    const NamedButton tweet{"TweetButton", localized("NEWS_TWEET"), "news/shortMessageLogo"};
     if (mode == SocialMediaGroup::SOCIALMEDIA_OPTIONS_LIKE_FOLLOW)
         return {like, follow};
     if (mode == SocialMediaGroup::SOCIALMEDIA_OPTIONS_SHARE_TWEET)

@@ -1,23 +1,10 @@
 #pragma once
 
+#include "components/buttons/NamedButton.h"
 #include "platform/SocialNetwork.h"
 #include "ui/RowModel.h"
 
 #include <QQuickItem>
-
-/// One button of the row: the name that a tap reports, its text and its picture.
-struct SocialButton {
-    Q_GADGET
-    QML_VALUE_TYPE(socialButton)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-public:
-    QString name;
-    QString label;
-    /// A picture name.
-    QString icon;
-};
 
 /// The row of social buttons under a news message: like and follow, or share and tweet.
 class SocialMediaGroup : public QQuickItem {
@@ -57,7 +44,7 @@ private:
     void onFacebookEvent(SocialNetwork::Event type, const QVariantMap &data);
 
     QString _mode = SOCIALMEDIA_OPTIONS_LIKE_FOLLOW;
-    RowModel<SocialButton> _buttons{this};
+    RowModel<NamedButton> _buttons{this};
     SocialNetwork::Post _post;
     bool _hasRecord = false;
 };

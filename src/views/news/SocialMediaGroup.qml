@@ -17,7 +17,7 @@ SocialMediaGroupBase {
             model: root.buttons
 
             QMButton {
-                required property socialButton rowData
+                required property namedButton rowData
 
                 objectName: rowData.name
                 name: rowData.name
