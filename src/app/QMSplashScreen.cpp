@@ -2,6 +2,7 @@
 
 #include "platform/Layouts.h"
 
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 

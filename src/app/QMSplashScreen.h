@@ -2,7 +2,6 @@
 
 #include "platform/Timer.h"
 
-#include <QImage>
 #include <QQuickPaintedItem>
 
 /// Covers the app while it starts, then deletes itself. It needs no layout, so it is up before those load.

@@ -38,7 +38,7 @@ void SocialMediaManager::authenticate()
 void SocialMediaManager::initListeners(QObject *context, const Listener &listener)
 {
     if (_extension)
-        connect(_extension.get(), &SocialNetwork::event, context, listener);
+        connect(_extension.get(), &SocialNetwork::eventOccurred, context, listener);
 }
 
 void SocialMediaManager::removeListeners(QObject *context)

@@ -3,7 +3,6 @@
 #include "platform/ExtensionContext.h"
 
 #include <QObject>
-#include <QUrl>
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,6 @@
 #include "platform/Runtime.h"
 
 #include <QQmlComponent>
-#include <QQmlProperty>
 
 QQuickItem *createLayoutItem(const QString &name, QQuickItem *parent, QVariantMap properties)
 {

@@ -40,5 +40,5 @@ public:
 
 signals:
     /// A failure's data holds an "error" record with an "error_msg".
-    void event(SocialNetwork::Event type, const QVariantMap &data);
+    void eventOccurred(SocialNetwork::Event type, const QVariantMap &data);
 };

@@ -1,5 +1,6 @@
 #include "simulator/SimulatedDevice.h"
 
+#include "platform/Clock.h"
 #include "platform/Density.h"
 #include "platform/Layouts.h"
 #include "platform/WebAddress.h"
@@ -66,7 +67,16 @@ void SimulatedDevice::openUrl(const QString &url)
     if (isWebAddress(url) && hasDisplay())
         QDesktopServices::openUrl(url);
     else
-        createLayoutItem("SystemNotice", _systemLayer, {{"text", url}});
+        showNotice(url);
+}
+
+void SimulatedDevice::showNotice(const QString &text)
+{
+    QQuickItem *notice = createLayoutItem("SystemNotice", _systemLayer, {{"text", text}});
+    if (!notice)
+        return;
+    // The notice goes by itself, and its timer goes with it.
+    Clock::current().schedule(NoticeTime, [notice] { notice->deleteLater(); }).release()->setParent(notice);
 }
 
 std::unique_ptr<ExtensionContext> SimulatedDevice::createExtensionContext(const QString &identifier)

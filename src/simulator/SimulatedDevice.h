@@ -6,8 +6,9 @@
 #include "simulator/services/SimulatedPosition.h"
 #include "simulator/services/SimulatedPush.h"
 
-#include <QPointer>
 #include <QQuickWindow>
+
+#include <chrono>
 
 struct DeviceOptions {
     DeviceModel model = DeviceModels.front();
@@ -75,6 +76,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr std::chrono::milliseconds NoticeTime{2500};
+
+    /// A short line at the bottom of the screen, as a phone shows what it cannot do.
+    void showNotice(const QString &text);
     SystemOverlay *topOverlay() const;
     bool handleKey(const QKeyEvent &event);
     void applyOrientation();

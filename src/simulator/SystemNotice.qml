@@ -1,7 +1,7 @@
 import QtQuick
 import Quillmere
 
-// A short notice of the simulated system, which goes away by itself.
+// A short notice of the simulated system.
 Rectangle {
     id: root
 
@@ -22,6 +22,4 @@ Rectangle {
         rightPadding: leftPadding
         color: "white"
     }
-
-    Timer { interval: 2500; running: true; onTriggered: root.visible = false }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QQuickItem>
 
 class ViewNavigator;
@@ -16,13 +15,8 @@ class View : public QQuickItem {
     Q_PROPERTY(QQuickItem *actionContent MEMBER _actionContent NOTIFY actionContentChanged)
     Q_PROPERTY(bool actionBarVisible MEMBER _actionBarVisible NOTIFY actionBarVisibleChanged)
     Q_PROPERTY(bool tabBarVisible MEMBER _tabBarVisible NOTIFY tabBarVisibleChanged)
-    Q_PROPERTY(OffStage offStage MEMBER _offStage NOTIFY offStageChanged)
     Q_PROPERTY(ViewNavigator *navigator MEMBER _navigator NOTIFY navigatorChanged)
 public:
-    /// What becomes of the screen while it is covered or its tab is not selected.
-    enum class OffStage { Kept, Rebuilt };
-    Q_ENUM(OffStage)
-
     using QQuickItem::QQuickItem;
 
     ViewNavigator &navigator() const { return *_navigator; }
@@ -36,7 +30,6 @@ signals:
     void actionContentChanged();
     void actionBarVisibleChanged();
     void tabBarVisibleChanged();
-    void offStageChanged();
     void navigatorChanged();
 
 protected:
@@ -64,6 +57,5 @@ private:
     bool _actionBarVisible = true;
     bool _tabBarVisible = true;
     bool _active = false;
-    OffStage _offStage = OffStage::Kept;
     ViewNavigator *_navigator = nullptr;
 };

@@ -178,13 +178,9 @@ void ViewNavigator::takeOffStage(View *view)
     frameOf(*view)->setVisible(false);
     view->removedFromStage();
 
-    const auto entry = std::ranges::find(_stack, view, &Entry::view);
-    if (entry != _stack.end()) {
-        if (view->_offStage == View::OffStage::Kept)
-            return;
-        entry->view = nullptr;
-    }
-    discard(frameOf(*view));
+    // A screen still on the stack waits, as it was, until it is shown again.
+    if (std::ranges::find(_stack, view, &Entry::view) == _stack.end())
+        discard(frameOf(*view));
 }
 
 void ViewNavigator::endTransition()

@@ -55,7 +55,7 @@ private:
     struct Entry {
         QString name;
         QVariantMap data;
-        /// Null until it is first shown, and again after a `Rebuilt` screen has left the stage.
+        /// Null until it is first shown.
         View *view = nullptr;
     };
 

@@ -1,7 +1,6 @@
 #include "app/Application.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 

@@ -70,6 +70,12 @@ TEST_P(ParkHomeViewTest, TheTapAreasLieOnTheWelcomePictureAndCallOrOpen)
     tap("clickArea0");
     // The tablet is an iPad, which cannot call.
     EXPECT_EQ(device().openedAddresses(), onPhone() ? QStringList{"tel:+441632960100"} : QStringList{});
+    if (onPhone()) {
+        // The simulated phone shows the call as a notice, which goes by itself.
+        waitFor("tel:+441632960100");
+        clock.advance(2500ms);
+        waitUntil([this] { return !sees("systemNotice"); });
+    }
 
     scrollTo("clickArea2");
     const QRectF picture = waitFor("welcomeImage").visibleBounds;

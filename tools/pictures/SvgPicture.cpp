@@ -1,6 +1,7 @@
 #include "pictures/SvgPicture.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 

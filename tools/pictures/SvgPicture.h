@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QSvgRenderer>
 
 /// Turns an SVG source into pixels.

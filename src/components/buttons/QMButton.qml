@@ -8,9 +8,8 @@ TapButton {
 
     property string type: "small"
     property alias label: root.text
-    // Both are the user's, to tell buttons apart.
+    // The user's, to tell buttons apart.
     property string name
-    property var payload
 
     contentItem: QMButtonLook { hostComponent: root; type: root.type }
 }

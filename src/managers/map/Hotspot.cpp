@@ -51,6 +51,5 @@ void Hotspot::addTimes(const QList<SplitTime> &times)
 {
     _scheduleRequest = RequestId::None;
     _openinghours = times;
-    _hasExtraContent = true;
     emit extraContentLoaded();
 }

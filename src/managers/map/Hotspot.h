@@ -29,9 +29,6 @@ public:
     const QList<SplitTime> &openinghours() const { return _openinghours; }
     const QList<AgePrices> &prices() const { return _prices; }
 
-    /// Whether the times have arrived; they never come for another type, or without an id.
-    bool hasExtraContent() const { return _hasExtraContent; }
-
 signals:
     void extraContentLoaded();
 
@@ -46,5 +43,4 @@ private:
     QList<SplitTime> _openinghours;
     QList<AgePrices> _prices;
     RequestId _scheduleRequest = RequestId::None;
-    bool _hasExtraContent = false;
 };

@@ -18,9 +18,15 @@ struct NewsItem {
     Q_PROPERTY(QString time MEMBER time CONSTANT)
     Q_PROPERTY(QString date MEMBER date CONSTANT)
     Q_PROPERTY(QStringList imagesList READ imagesList CONSTANT)
+    Q_PROPERTY(bool reacts READ reacts CONSTANT)
+    Q_PROPERTY(bool showsAction READ showsAction CONSTANT)
 public:
     /// Several addresses are separated by commas; an empty `image` gives one empty entry.
     QStringList imagesList() const { return image.split(','); }
+    /// Whether a tap on its card does something; a twitter card reacts to no tap, whatever its action.
+    bool reacts() const { return type != "twitter" && (action == "open" || action == "goto"); }
+    /// Whether its card shows that it leads somewhere, also for an action that this app does not know.
+    bool showsAction() const { return type != "twitter" && action != "nothing"; }
 
     bool operator==(const NewsItem &) const = default;
 

@@ -11,7 +11,7 @@ SimulatedSocialNetwork::SimulatedSocialNetwork(SimulatedDevice &device, bool &lo
 void SimulatedSocialNetwork::login(const QString &permissions)
 {
     if (_appId.isEmpty()) {
-        emit event(Event::LoginFailed, {{"error", QVariantMap{{"error_msg", "not initialised"}}}});
+        emit eventOccurred(Event::LoginFailed, {{"error", QVariantMap{{"error_msg", "not initialised"}}}});
         return;
     }
     ask(QString("Log in to the social network?\n\nThe app asks for: %1").arg(permissions), "Log in",
@@ -21,7 +21,7 @@ void SimulatedSocialNetwork::login(const QString &permissions)
 void SimulatedSocialNetwork::logout()
 {
     _loggedIn = false;
-    emit event(Event::LoggedOut, {});
+    emit eventOccurred(Event::LoggedOut, {});
 }
 
 void SimulatedSocialNetwork::openFeedDialog(const Post &post)
@@ -46,6 +46,6 @@ void SimulatedSocialNetwork::ask(const QString &message, const QString &acceptTe
     connect(question, &SystemQuestion::answered, this, [this, accepted, cancelled](bool yes) {
         if (yes && accepted == Event::LoggedIn)
             _loggedIn = true;
-        emit event(yes ? accepted : cancelled, {});
+        emit eventOccurred(yes ? accepted : cancelled, {});
     });
 }

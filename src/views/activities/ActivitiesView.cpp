@@ -8,6 +8,7 @@
 #include "ui/ViewNavigator.h"
 #include "views/activities/ActivitiesList.h"
 #include "views/activities/ActivityDetailsPopupContent.h"
+#include "views/activities/activityreservation/ActivityReservationDetailsPopupContent.h"
 
 using Sizes = ApplicationInterfaceConstants;
 
@@ -92,8 +93,11 @@ void ActivitiesView::openDetails(const ActivityData &activity)
         {.item = content, .navigator = &navigator(), .topOffset = dp(18)});
     if (_detailsWindow)
         connect(_detailsWindow, &CustomPopupWindow::popupClosed, this, [this] { _detailsWindow = nullptr; });
-    if (reservable)
-        QMetaObject::invokeMethod(content, "loadContent");
+    if (reservable) {
+        // The info tab loads its page as soon as the window is open.
+        if (auto *page = content->property("content").value<ActivityReservationDetailsPopupContent *>())
+            page->loadContent();
+    }
 }
 
 bool ActivitiesView::goBackWhenPossible()

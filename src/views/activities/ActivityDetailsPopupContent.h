@@ -35,8 +35,8 @@ public:
     static bool hasServiceLine();
 
     /// Does nothing while the page is shown.
-    Q_INVOKABLE void loadContent();
-    Q_INVOKABLE void unloadContent();
+    void loadContent();
+    void unloadContent();
     Q_INVOKABLE bool goBackWhenPossible() override;
 
     Q_INVOKABLE void playVideo();

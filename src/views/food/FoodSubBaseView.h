@@ -20,6 +20,7 @@ class FoodSubBaseView : public View {
     Q_PROPERTY(QAbstractItemModel *contentButtons READ contentButtons CONSTANT)
     Q_PROPERTY(ContentButton extraButton MEMBER _extraButton NOTIFY shownChanged)
     Q_PROPERTY(bool hasExtraButton MEMBER _hasExtraButton NOTIFY shownChanged)
+    Q_PROPERTY(bool extraButtonReserves READ extraButtonReserves NOTIFY shownChanged)
     Q_PROPERTY(QString contentText MEMBER _contentText NOTIFY shownChanged)
     Q_PROPERTY(QStringList imageList MEMBER _imageList NOTIFY shownChanged)
     Q_PROPERTY(QUrl fillerImage MEMBER _fillerImage NOTIFY shownChanged)
@@ -31,6 +32,11 @@ public:
 
     FoodView *foodView() const { return _foodView; }
     QAbstractItemModel *contentButtons() { return &_contentButtons; }
+    /// The extra button opens the reservation form, which a tablet announces above it.
+    bool extraButtonReserves() const
+    {
+        return _hasExtraButton && _extraButton.code == FoodContentCodes::FIXED_CONTENT_RESERVATION;
+    }
 
     /// What the content buttons open; a restaurant's is shown at once.
     const std::optional<FoodRecord> &viewData() const { return _viewData; }

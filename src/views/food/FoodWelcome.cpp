@@ -34,11 +34,11 @@ FoodWelcome::FoodWelcome(QQuickItem *parent) : FoodSubBaseView(parent)
 
 void FoodWelcome::initialize()
 {
-    QList<SectionButton> buttons;
+    QList<NamedButton> buttons;
     const ParkData *park = ParkManager::getInstance().activePark();
     for (const Section &section : sections) {
         if (!park || std::invoke(section.offered, park))
-            buttons << SectionButton{section.name, localized(section.label), section.icon};
+            buttons << NamedButton{section.name, localized(section.label), section.icon};
     }
     _sectionButtons.setRows(buttons);
 

@@ -1,20 +1,7 @@
 #pragma once
 
+#include "components/buttons/NamedButton.h"
 #include "views/food/FoodSubBaseView.h"
-
-/// A button of the welcome page that opens a sub tab.
-struct SectionButton {
-    Q_GADGET
-    QML_VALUE_TYPE(sectionButton)
-    Q_PROPERTY(QString name MEMBER name CONSTANT)
-    Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
-public:
-    QString name;
-    QString label;
-    /// A picture name.
-    QString icon;
-};
 
 /// The start of the eat-and-drink section: the park's welcome text and pictures, and a button for each
 /// sub tab that the park offers.
@@ -34,5 +21,5 @@ protected:
     void viewActivate() override {}
 
 private:
-    RowModel<SectionButton> _sectionButtons{this};
+    RowModel<NamedButton> _sectionButtons{this};
 };

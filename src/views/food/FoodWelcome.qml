@@ -34,7 +34,7 @@ FoodWelcomeBase {
                 model: root.sectionButtons
 
                 QMButton {
-                    required property sectionButton rowData
+                    required property namedButton rowData
 
                     objectName: rowData.name
                     type: "small"

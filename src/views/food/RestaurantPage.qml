@@ -47,7 +47,7 @@ FoodPage {
             Layout.alignment: Qt.AlignVCenter
 
             QMLabel {
-                visible: !QM.isPhone && root.screen.extraButton.code === "RESERVATION"
+                visible: !QM.isPhone && root.screen.extraButtonReserves
                 text: qsTrId("FOOD_WANT_RESERVATION")
                 color: "#1F7923"
                 font { pixelSize: Math.floor(13 * ScreenUtils.scaleFactor); weight: Theme.qmFontStrong }

@@ -2,8 +2,18 @@
 
 #include "managers/gps/GPSManager.h"
 #include "managers/push/PushMessagingManager.h"
+#include "platform/LocalizedStrings.h"
 
-GPSView::GPSView(QQuickItem *parent) : QQuickItem(parent) {}
+GPSView::GPSView(QQuickItem *parent) : QQuickItem(parent)
+{
+    // A change of language closes the windows of the park, this one with them, so the texts are read once.
+    _options.setRows({
+        {"usegps", MESSAGING_STATUS_ONPARK, localized("PUSH_OPTION_ONPARK")},
+        {"usecurrentlocation", MESSAGING_STATUS_ALWAYS, localized("PUSH_OPTION_ALWAYS")},
+        {"dontuselocationservices", MESSAGING_STATUS_NEVER, localized("PUSH_OPTION_NEVER")},
+        {"usetestlocation", MESSAGING_STATUS_TEST, localized("PUSH_OPTION_TEST")},
+    });
+}
 
 GPSPanel *GPSView::panel()
 {

@@ -24,22 +24,17 @@ GPSViewBase {
             spacing: Theme.hairline
 
             Repeater {
-                model: [
-                    { name: "usegps", option: 1, label: qsTrId("PUSH_OPTION_ONPARK") },
-                    { name: "usecurrentlocation", option: 2, label: qsTrId("PUSH_OPTION_ALWAYS") },
-                    { name: "dontuselocationservices", option: 3, label: qsTrId("PUSH_OPTION_NEVER") },
-                    { name: "usetestlocation", option: 4, label: qsTrId("PUSH_OPTION_TEST") }
-                ]
+                model: root.options
 
                 SettingButton {
-                    required property var modelData
+                    required property gpsOptionRow rowData
 
-                    objectName: modelData.name
+                    objectName: rowData.name
                     width: optionlist.width
-                    text: modelData.label
-                    checked: root.panel.checkedOption === modelData.option
+                    text: rowData.label
+                    checked: root.panel.checkedOption === rowData.option
                     enabled: root.panel.optionsEnabled
-                    onPressed: root.optionPressed(modelData.option)
+                    onPressed: root.optionPressed(rowData.option)
                 }
             }
         }

@@ -11,8 +11,7 @@ TapButton {
 
     signal linkTapped(string url)
 
-    readonly property bool isTwitter: rowData.type === "twitter"
-    readonly property bool reacts: !isTwitter && (rowData.action === "open" || rowData.action === "goto")
+    readonly property bool reacts: rowData.reacts
 
     objectName: "newsCard" + index
     implicitHeight: NewsLayout.NewsItemHeight

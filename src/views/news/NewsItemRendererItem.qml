@@ -12,7 +12,7 @@ Item {
 
     readonly property bool isPush: item.type === "push"
     readonly property bool isTwitter: item.type === "twitter"
-    readonly property bool showsAction: !isTwitter && item.action !== "nothing"
+    readonly property bool showsAction: item.showsAction
     readonly property real padding: NewsLayout.NewsItemPadding
 
     Rectangle {

@@ -139,8 +139,7 @@ void NewsView::openNewsMessage(const NewsItem &item)
 void NewsView::cardClicked(int index)
 {
     const NewsItem *item = _news.rowAt(index);
-    // A twitter card reacts to no tap, whatever its action.
-    if (!item || item->type == "twitter")
+    if (!item || !item->reacts())
         return;
     if (item->action == "open")
         onNewsItemClickedOpen(*item);

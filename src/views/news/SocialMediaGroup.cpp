@@ -3,14 +3,37 @@
 #include "core/QMConstants.h"
 #include "managers/SocialMediaManager.h"
 #include "managers/park/ParkManager.h"
+#include "platform/LocalizedStrings.h"
 
-QStringList SocialMediaGroup::buttons() const
+namespace {
+
+QList<NamedButton> buttonsOf(const QString &mode)
 {
-    if (_mode == SOCIALMEDIA_OPTIONS_LIKE_FOLLOW)
-        return {"LikeButton", "FollowButton"};
-    if (_mode == SOCIALMEDIA_OPTIONS_SHARE_TWEET)
-        return {"ShareButton", "TweetButton"};
-    return {"LikeButton", "FollowButton", "ShareButton", "TweetButton"};
+    const NamedButton like{"LikeButton", localized("NEWS_LIKE"), "news/socialNetworkLogo"};
+    const NamedButton follow{"FollowButton", localized("NEWS_FOLLOW"), "news/shortMessageLogo"};
+    const NamedButton share{"ShareButton", localized("NEWS_SHARE"), "news/socialNetworkLogo"};
+    const NamedButton tweet{"TweetButton", localized("NEWS_TWEET"), "news/shortMessageLogo"};
+    if (mode == SocialMediaGroup::SOCIALMEDIA_OPTIONS_LIKE_FOLLOW)
+        return {like, follow};
+    if (mode == SocialMediaGroup::SOCIALMEDIA_OPTIONS_SHARE_TWEET)
+        return {share, tweet};
+    return {like, follow, share, tweet};
+}
+
+} // namespace
+
+SocialMediaGroup::SocialMediaGroup(QQuickItem *parent) : QQuickItem(parent)
+{
+    _buttons.setRows(buttonsOf(_mode));
+}
+
+void SocialMediaGroup::setMode(const QString &mode)
+{
+    if (mode == _mode)
+        return;
+    _mode = mode;
+    _buttons.setRows(buttonsOf(_mode));
+    emit modeChanged();
 }
 
 void SocialMediaGroup::setTitle(const QString &title)

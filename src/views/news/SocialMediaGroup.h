@@ -1,6 +1,8 @@
 #pragma once
 
+#include "components/buttons/NamedButton.h"
 #include "platform/SocialNetwork.h"
+#include "ui/RowModel.h"
 
 #include <QQuickItem>
 
@@ -8,18 +10,19 @@
 class SocialMediaGroup : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SocialMediaGroupBase)
-    Q_PROPERTY(QString mode MEMBER _mode NOTIFY modeChanged)
-    Q_PROPERTY(QStringList buttons READ buttons NOTIFY modeChanged)
+    Q_PROPERTY(QString mode MEMBER _mode WRITE setMode NOTIFY modeChanged)
+    Q_PROPERTY(QAbstractItemModel *buttons READ buttons CONSTANT)
     Q_PROPERTY(QString title WRITE setTitle READ title NOTIFY shareRecordChanged)
     Q_PROPERTY(QString shortText WRITE setShortText READ shortText NOTIFY shareRecordChanged)
 public:
     static constexpr auto SOCIALMEDIA_OPTIONS_LIKE_FOLLOW = "passive";
     static constexpr auto SOCIALMEDIA_OPTIONS_SHARE_TWEET = "active";
 
-    using QQuickItem::QQuickItem;
+    explicit SocialMediaGroup(QQuickItem *parent = nullptr);
 
-    /// The names of the buttons that the mode keeps.
-    QStringList buttons() const;
+    /// Keeps the buttons of the mode.
+    void setMode(const QString &mode);
+    QAbstractItemModel *buttons() { return &_buttons; }
     QString title() const { return _post.title; }
     void setTitle(const QString &title);
     QString shortText() const { return _post.description; }
@@ -41,6 +44,7 @@ private:
     void onFacebookEvent(SocialNetwork::Event type, const QVariantMap &data);
 
     QString _mode = SOCIALMEDIA_OPTIONS_LIKE_FOLLOW;
+    RowModel<NamedButton> _buttons{this};
     SocialNetwork::Post _post;
     bool _hasRecord = false;
 };

@@ -17,17 +17,14 @@ SocialMediaGroupBase {
             model: root.buttons
 
             QMButton {
-                required property string modelData
+                required property namedButton rowData
 
-                objectName: modelData
-                name: modelData
+                objectName: rowData.name
+                name: rowData.name
                 type: "social"
-                label: modelData === "ShareButton" ? qsTrId("NEWS_SHARE")
-                     : modelData === "TweetButton" ? qsTrId("NEWS_TWEET")
-                     : modelData === "LikeButton" ? qsTrId("NEWS_LIKE") : qsTrId("NEWS_FOLLOW")
-                icon.source: modelData === "ShareButton" || modelData === "LikeButton"
-                             ? Pictures.image("news/socialNetworkLogo") : Pictures.image("news/shortMessageLogo")
-                onReleased: root.onSocialMediaButtonClicked(modelData)
+                label: rowData.label
+                icon.source: Pictures.image(rowData.icon)
+                onReleased: root.onSocialMediaButtonClicked(name)
             }
         }
     }

@@ -30,6 +30,11 @@ protected:
         activity.description = "Meet us at the stables.";
     }
 
+    ActivityReservationDetailsPopupContent &info(QQuickItem *container)
+    {
+        return *container->property("content").value<ActivityReservationDetailsPopupContent *>();
+    }
+
     /// As the activities screen opens it.
     QPointer<QQuickItem> open()
     {
@@ -39,14 +44,9 @@ protected:
         PopupManager::createPopupWithPhoneSupport(
             {.width = Sizes::PopupWidthActivitiesView(), .height = Sizes::PopupHeightActivitiesView()},
             {container, &QM::getMain().navigator()});
-        QMetaObject::invokeMethod(container, "loadContent");
+        info(container).loadContent();
         waitFor("Info");
         return container;
-    }
-
-    ActivityReservationDetailsPopupContent &info(QQuickItem *container)
-    {
-        return *container->property("content").value<ActivityReservationDetailsPopupContent *>();
     }
 
     ActivityData activity;

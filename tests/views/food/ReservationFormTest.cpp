@@ -317,6 +317,8 @@ TEST_P(ReservationJourneyTest, ARestaurantsReservationButtonOpensTheFormWithItsH
     tap("restaurants");
     tap("restaurantButton3");
     waitFor("RestaurantView");
+    EXPECT_EQ(sees(localized("FOOD_WANT_RESERVATION")), !onPhone())
+        << "a tablet announces the reservation button";
     for (int visit = 0; visit < 2; ++visit) {
         tap("extraButton");
         waitFor("customerName");

@@ -30,7 +30,7 @@ public:
     bool pageShown() const { return _pageLoaded && _pageShown; }
 
     /// Nothing while the page exists or the tab is not on the stage.
-    Q_INVOKABLE void loadContent();
+    void loadContent();
     void unloadContent();
     /// The page goes while the guest is in another section, and comes back with them.
     Q_INVOKABLE void followContainer(bool shown);

@@ -8,8 +8,6 @@ TabsContainer {
     property activityData activityData
     readonly property ActivityReservationDetailsPopupContentBase content: info
 
-    function loadContent() { info.loadContent() }
-
     objectName: "activityReservationTabsContainer"
     // Changing tabs keeps the container shown; leaving the section does not.
     onVisibleChanged: info.followContainer(visible)

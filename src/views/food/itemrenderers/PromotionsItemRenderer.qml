@@ -62,7 +62,6 @@ Item {
                 objectName: "button"
                 anchors.bottom: parent.bottom
                 label: qsTrId("FOOD_OPEN_PROMOTION")
-                payload: root.promoData
                 onClicked: root.openPromotion()
             }
         }
@@ -93,7 +92,6 @@ Item {
             objectName: "button"
             anchors.right: parent.right
             label: qsTrId("FOOD_OPEN_PROMOTION")
-            payload: root.promoData
             onClicked: root.openPromotion()
         }
     }

@@ -36,7 +36,7 @@ Column {
         Accessible.name: qsTrId("FOOD_RESERVATION_FORM_NOTE")
         KeyNavigation.priority: KeyNavigation.BeforeItem
         KeyNavigation.tab: root.nextItem
-        onTextChanged: if (activeFocus) root.edited(text)
+        onTextChanged: root.edited(text)
 
         background: Rectangle {
             radius: Theme.dp(4)

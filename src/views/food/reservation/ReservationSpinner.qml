@@ -2,36 +2,16 @@ import QtQuick
 import Quillmere
 
 // Steps through a list of choices with a button on each side, or with the keys Up and Down.
-FocusScope {
+ReservationSpinnerBase {
     id: root
-
-    // The text of each choice.
-    property var texts: []
-    property int value: 0
-    readonly property int last: Math.max(0, texts.length - 1)
-
-    signal valueModified
-
-    function step(by: int) {
-        const next = Math.max(0, Math.min(last, value + by))
-        if (next === value)
-            return
-        value = next
-        valueModified()
-    }
-
-    function stepFromTap(by: int) {
-        forceActiveFocus(Qt.MouseFocusReason)
-        step(by)
-    }
 
     implicitWidth: Theme.dp(285)
     implicitHeight: Theme.dp(40)
     activeFocusOnTab: true
     Accessible.role: Accessible.SpinBox
     Accessible.name: valueText.text
-    Keys.onUpPressed: step(1)
-    Keys.onDownPressed: step(-1)
+    Keys.onUpPressed: root.step(1)
+    Keys.onDownPressed: root.step(-1)
 
     Rectangle {
         anchors.fill: parent
