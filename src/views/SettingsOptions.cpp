@@ -58,7 +58,7 @@ constexpr std::array Options{
     Option{"SETTINGS_OPTION_INFO", Icons::infoIcon,
            [] { FirstRunManager::getInstance().showFirstRunWindow(true); }},
     Option{"SETTINGS_OPTION_ABOUT", Icons::aboutIcon, [] { AboutManager::getInstance().showAboutWindow(); }},
-    Option{"SETTINGS_OPTION_MESSAGES", Icons::messagesIcon, [] { GPSManager::getInstance().showGPSInfo(); }},
+    Option{"SETTINGS_OPTION_MESSAGES", Icons::settingsIcon, [] { GPSManager::getInstance().showGPSInfo(); }},
 };
 
 } // namespace

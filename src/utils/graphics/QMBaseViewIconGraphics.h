@@ -13,7 +13,6 @@ public:
     QM_PICTURE(refreshIcon, "topbar/refreshIcon")
     QM_PICTURE(infoIcon, "topbar/infoIcon")
     QM_PICTURE(aboutIcon, "topbar/aboutIcon")
-    QM_PICTURE(messagesIcon, "topbar/messagesIcon")
     QM_PICTURE(settingsIcon, "topbar/settingsIcon")
     QM_PICTURE(homeIcon, "topbar/homeButtonIcon")
 };
