@@ -3,13 +3,17 @@
 #include "platform/Clock.h"
 #include "utils/DateUtils.h"
 
+#include <cmath>
+
 namespace {
 
 QDateTime instantOf(const SqlRow &row, const QString &column)
 {
-    if (row.isNull(column))
+    // A value too large for whole seconds, or not a number, counts as missing.
+    const double value = row.number(column);
+    if (row.isNull(column) || !(std::abs(value) < 0x1p63))
         return {};
-    const auto seconds = static_cast<quint32>(static_cast<qint64>(row.number(column)));
+    const auto seconds = static_cast<quint32>(static_cast<qint64>(value));
     return QDateTime::fromSecsSinceEpoch(seconds);
 }
 
