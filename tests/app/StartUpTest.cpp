@@ -98,12 +98,8 @@ TEST_P(StartUpTest, AfterTwelveHoursNewContentIsOffered)
 TEST_P(StartUpTest, TakingNewContentClosesTheWindowsOfTheOldContent)
 {
     startInPark();
-    // A food window leaves the screen below it usable, so it is still open when the offer comes.
-    tap("tab2");
-    tap("restaurants");
-    tap("restaurantButton3");
-    tap("KIDSONLY");
-    waitFor("iconHolder");
+    // It is still open when the offer comes.
+    openFoodWindow();
     // The demo database carries the date, so the next day brings new content.
     returnAfter(24h);
     tap("acceptButton");

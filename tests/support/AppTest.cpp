@@ -49,6 +49,15 @@ void AppTest::startInPark(int parkId, const QString &locale, const std::function
     waitFor("ParkHomeView");
 }
 
+void AppTest::openFoodWindow()
+{
+    tap("tab2");
+    tap("restaurants");
+    tap("restaurantButton3");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+}
+
 void AppTest::servePackage(const demo::Package &package)
 {
     demo::servePackages(server, [package](int, const QString &language) {

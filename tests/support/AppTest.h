@@ -28,6 +28,9 @@ protected:
     /// exists, before the home starts the park's services.
     void startInPark(int parkId = 1, const QString &locale = "en_US",
                      const std::function<void()> &beforeHome = {});
+    /// From the park home: a restaurant's kids content, which on a tablet is a window that leaves the screen
+    /// below it usable.
+    void openFoodWindow();
     void useDevice(const QString &name) { options.model = *DeviceModel::named(name); }
 
     /// Serves this package, instead of the demo's, for every park and language.

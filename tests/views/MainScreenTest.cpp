@@ -144,11 +144,7 @@ TEST_P(MainScreenTest, TheSettingsLeadToAnotherParkOrLanguage)
 TEST_P(MainScreenTest, LeavingTheParkClosesTheWindowsOfItsSections)
 {
     startInPark();
-    tap("tab2");
-    tap("restaurants");
-    tap("restaurantButton3");
-    tap("KIDSONLY");
-    waitFor("iconHolder");
+    openFoodWindow();
     choose("settingsMenu", "SETTINGS_OPTION_PARK");
     waitFor("parksList");
     EXPECT_FALSE(PopupManager::hasOpenPopups());
