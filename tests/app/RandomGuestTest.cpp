@@ -143,11 +143,14 @@ protected:
         const auto exit = std::find_if(items.rbegin(), items.rend(), [](const ScreenItem &item) {
             return exits.contains(item.name) || item.name.contains(park);
         });
-        if (exit != items.rend())
-            return driver().tap(exit->visibleBounds.center());
-        pressBack();
-        driver().pressKey(Qt::Key_Menu);
-        // Lets a stalled request run out, and leaves a healthy one the time to answer.
+        if (exit != items.rend()) {
+            driver().tap(exit->visibleBounds.center());
+        } else {
+            pressBack();
+            driver().pressKey(Qt::Key_Menu);
+        }
+        // Lets a stalled request run out, leaves a healthy one the time to answer, and lets a list that is
+        // still gliding come to rest: while it moves, a tap only stops it.
         clock.advance(200ms);
     }
 
