@@ -154,9 +154,12 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
         tap("actionBarButton");
         waitFor("RestaurantView");
     } else {
-        tap("MEALHOPPER");
-        EXPECT_TRUE(log.contains("can't create details window (there is still one open)"));
+        // Beside the window only what can open shows as live: a second popup cannot, a PDF can.
+        EXPECT_FALSE(waitFor("MEALHOPPER").item->isEnabled());
+        EXPECT_FALSE(waitFor("extraButton").item->isEnabled());
+        EXPECT_TRUE(waitFor("MENU").item->isEnabled());
         tap("closeButton");
+        EXPECT_TRUE(waitFor("MEALHOPPER").item->isEnabled());
     }
     tap("MEALHOPPER");
     waitFor(localized("MEALHOPPER"));
@@ -259,6 +262,62 @@ TEST_P(FoodViewTest, APromotionOpensWithItsOwnRow)
     EXPECT_EQ(PromotionsView::lastSelectedPromoIndex, 12);
     waitFor(localized("PROMOTIONS"));
     EXPECT_TRUE(shownTexts().join(' ').contains("Every Saturday The Flipping Fox makes a free pancake"));
+}
+
+class FoodWindowTest : public AppTest {
+protected:
+    FoodWindowTest() { useDevice("ipad"); }
+
+    void expectClosed()
+    {
+        driver().settle();
+        EXPECT_FALSE(PopupManager::hasOpenPopups());
+        EXPECT_FALSE(sees("iconHolder"));
+    }
+};
+
+TEST_F(FoodWindowTest, ATapBesideAWindowActsAndTakesTheWindowAlong)
+{
+    startInPark();
+    openFoodWindow();
+    tap("subTab2");
+    waitFor("SupermarktView");
+    expectClosed();
+
+    tap("subTab1");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    tap("tab1");
+    waitFor("MapView");
+    expectClosed();
+
+    tap("tab2");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    tap("tab2");
+    waitFor("FoodWelcome");
+    expectClosed();
+
+    tap("restaurants");
+    tap("restaurantButton3");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    tap("callout_morebutton");
+    tap("MORE_INFO_OPTION_PARK");
+    waitFor("ParkView");
+    expectClosed();
+
+    // Hours on their way open over no other screen.
+    tap("tab2");
+    waitFor("RestaurantView");
+    auto *main = qobject_cast<QMMainTabBarView *>(QM::getMain().navigator().activeView());
+    auto *food = qobject_cast<FoodView *>(main->mainNavigator().activeView());
+    food->contentButtonPressed("OPENINGHOURS");
+    food->subNavigator()->tapTab(FoodView::TABBARINDEX_FOOD_EVENTS);
+    waitFor("PromotionsView");
+    expectClosed();
+    EXPECT_FALSE(sees("listTitle"));
+    EXPECT_TRUE(waitFor("button").item->isEnabled());
 }
 
 TEST(FoodPopupContentTest, BodyTextKeepsSimpleMarkupAndLoadsNothing)

@@ -9,6 +9,8 @@ Item {
     required property promotion promoData
     required property url image
     required property url logo
+    // While another popup is open the button rests.
+    property bool canOpen: true
     readonly property real padding: Theme.dp(10)
 
     signal openPromotion()
@@ -62,6 +64,7 @@ Item {
                 objectName: "button"
                 anchors.bottom: parent.bottom
                 label: qsTrId("FOOD_OPEN_PROMOTION")
+                enabled: root.canOpen
                 onClicked: root.openPromotion()
             }
         }
@@ -92,6 +95,7 @@ Item {
             objectName: "button"
             anchors.right: parent.right
             label: qsTrId("FOOD_OPEN_PROMOTION")
+            enabled: root.canOpen
             onClicked: root.openPromotion()
         }
     }
