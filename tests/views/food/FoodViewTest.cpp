@@ -320,6 +320,25 @@ TEST_F(FoodWindowTest, ATapBesideAWindowActsAndTakesTheWindowAlong)
     EXPECT_TRUE(waitFor("button").item->isEnabled());
 }
 
+TEST_F(FoodWindowTest, WithoutHoursALongNameWrapsWithinTheWindow)
+{
+    start();
+    const QString name = "Pannenkoekenhuis De Vrolijke Molenaar aan het Heidemeer";
+    QQuickItem *content = show("NoOpeningHours { width: 300; listTitle: '" + name.toUtf8() + "' }");
+    int nameLines = 0;
+    for (const QQuickItem *text : content->findChildren<QQuickItem *>()) {
+        if (!text->property("truncated").isValid())
+            continue;
+        const QRectF box = text->mapRectToItem(content, text->boundingRect());
+        EXPECT_GE(box.left(), 0) << describe(text);
+        EXPECT_LE(box.right(), 300) << describe(text);
+        EXPECT_FALSE(text->property("truncated").toBool()) << describe(text);
+        if (text->property("text") == name)
+            nameLines = text->property("lineCount").toInt();
+    }
+    EXPECT_GT(nameLines, 1);
+}
+
 TEST(FoodPopupContentTest, BodyTextKeepsSimpleMarkupAndLoadsNothing)
 {
     for (const auto &[body, styled] : std::initializer_list<std::pair<QString, QString>>{
