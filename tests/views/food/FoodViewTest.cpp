@@ -70,6 +70,29 @@ TEST_P(FoodViewTest, TheWelcomePageOffersWhatTheParkHas)
     EXPECT_FALSE(sees("subTab4"));
 }
 
+TEST_P(FoodViewTest, TheWelcomeButtonsStandCentredInRowsOfEqualLength)
+{
+    openFood();
+    for (const int rows : {2, 1}) {
+        std::map<qreal, int> perRow;
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = 0;
+        for (const char *section : {"restaurants", "supermarket", "delivery", "events"}) {
+            const QRectF button = waitFor(section).bounds;
+            ++perRow[button.top()];
+            left = std::min(left, button.left());
+            right = std::max(right, button.right());
+        }
+        const QRectF column = waitFor("mainContainer").bounds;
+        EXPECT_NEAR(left - column.left(), column.right() - right, 1);
+        EXPECT_EQ(perRow.size(), size_t(rows)) << "a phone held sideways and a wide tablet take one row";
+        EXPECT_EQ(perRow.begin()->second, perRow.rbegin()->second);
+        if (!onPhone())
+            break;
+        rotate();
+    }
+}
+
 TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
 {
     openFood();
@@ -148,6 +171,9 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
     EXPECT_TRUE(shownTexts().join(' ').contains("Children choose from their own menu"));
     EXPECT_TRUE(sees("menuButton"));
     EXPECT_TRUE(sees("noteContentGroup"));
+    // A window frames its content itself; on a phone's screen the header draws its own frame.
+    EXPECT_EQ(waitFor("imageRoll").bounds.left() - waitFor("borderbox").bounds.left(),
+              onPhone() ? HeaderCarousel::defaultBorderWidth() : 0);
 
     if (onPhone()) {
         EXPECT_TRUE(inBackMode());
