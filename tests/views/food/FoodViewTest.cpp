@@ -284,6 +284,8 @@ TEST_P(FoodViewTest, APromotionOpensWithItsOwnRow)
     tap("events");
     waitFor("PromotionsView");
     EXPECT_TRUE(shownTexts().join(' ').contains("Two pizzas, one price"));
+    for (const char *tabletOnly : {"logo", "imageDivider", "logoDivider"})
+        EXPECT_EQ(sees(tabletOnly), !onPhone()) << tabletOnly;
     qobject_cast<PromotionsView *>(food().activeSubView())->openPromotion(1);
     EXPECT_EQ(PromotionsView::lastSelectedPromoIndex, 12);
     waitFor(localized("PROMOTIONS"));

@@ -24,8 +24,10 @@ Item {
         Rectangle { anchors.fill: parent; color: "white" }
     }
 
+    // A tablet's row: the picture, a line, and the restaurant's logo over a line above the texts.
     Row {
-        id: tabletContent
+        id: maincontainer
+        objectName: "maincontainer"
         x: root.padding
         y: root.padding
         visible: !QM.isPhone
@@ -39,8 +41,15 @@ Item {
             source: QM.isPhone ? "" : root.image
         }
 
+        Rectangle {
+            objectName: "imageDivider"
+            width: Theme.hairline
+            height: Theme.dp(230)
+            color: Theme.grey
+        }
+
         Item {
-            width: root.width - 3 * root.padding - Theme.dp(206)
+            width: root.width - 4 * root.padding - Theme.dp(206) - Theme.hairline
             height: Theme.dp(230)
 
             Column {
@@ -52,6 +61,13 @@ Item {
                     width: Math.min(parent.width, naturalSize.width * ScreenUtils.scaleFactor)
                     height: naturalSize.height * ScreenUtils.scaleFactor
                     source: QM.isPhone ? "" : root.logo
+                }
+
+                Rectangle {
+                    objectName: "logoDivider"
+                    width: parent.width
+                    height: Theme.hairline
+                    color: Theme.grey
                 }
 
                 PromotionTexts {
