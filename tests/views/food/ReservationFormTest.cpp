@@ -139,6 +139,24 @@ TEST_P(ReservationFormTest, AGuestReservesATableWithinTheHoursAndTheFormCloses)
     EXPECT_TRUE(sees("ParkHomeView"));
 }
 
+TEST_P(ReservationFormTest, TheLoadingLabelStandsUntilTheTabsAreDrawn)
+{
+    QPointer container = createLayoutItem("ReservationTabsContainer", nullptr,
+                                          {{"restaurantData", QVariant::fromValue(trattoria())}});
+    const QPointer loading = container->property("loadingText").value<QQuickItem *>();
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->property("text"), localized("LOADING_TEXT"));
+    EXPECT_EQ(container->property("numTabs"), 2);
+    PopupManager::createPopupWithPhoneSupport({.width = 405, .height = 495},
+                                              {container, &QM::getMain().navigator()});
+    waitFor("customerName");
+    waitUntil([&loading] { return loading.isNull(); });
+    EXPECT_EQ(container->property("loadingText").value<QQuickItem *>(), nullptr);
+    EXPECT_EQ(textOf("customerName"), "Ann de Wit") << "the tabs took the restaurant and the details";
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
+    EXPECT_TRUE(sees("Call +31 6 1234"));
+}
+
 TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
 {
     open();
