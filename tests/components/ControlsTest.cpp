@@ -1,9 +1,8 @@
 #include "components/ContentImage.h"
 #include "components/buttons/CustomCalloutButton.h"
 #include "components/containers/supportClasses/OrientedItem.h"
-#include "components/tips/TipSlider.h"
-#include "utils/ScreenUtils.h"
 #include "support/AppTest.h"
+#include "utils/ScreenUtils.h"
 
 namespace {
 
@@ -121,7 +120,8 @@ TEST_F(ControlsTest, TheTipsBadgeBreaksOutWhereTheFirstDrawingFindsIt)
 {
     options.dpi = 240;
     start();
-    QQuickItem *slider = show("TipSlider { width: 300; height: 60; breakOutPoint_x: -4; tips: ['Try the pie'] }");
+    QQuickItem *slider =
+        show("TipSlider { width: 300; height: 60; breakOutPoint_x: -4; tips: ['Try the pie'] }");
     const QQuickItem *badge = slider->findChild<QQuickItem *>("breakOutImage");
     const qreal corner = -10 * ScreenUtils::scaleFactor();
     EXPECT_EQ(badge->position(), QPointF(-4, corner));

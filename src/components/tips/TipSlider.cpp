@@ -4,7 +4,8 @@
 #include "utils/ScreenUtils.h"
 
 TipSlider::TipSlider(QQuickItem *parent)
-    : QQuickItem(parent), _breakOutPoint(qRound(-10 * ScreenUtils::scaleFactor()), qRound(-10 * ScreenUtils::scaleFactor()))
+    : QQuickItem(parent),
+      _breakOutPoint(qRound(-10 * ScreenUtils::scaleFactor()), qRound(-10 * ScreenUtils::scaleFactor()))
 {
     setVisible(false);
 }

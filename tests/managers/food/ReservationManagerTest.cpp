@@ -185,7 +185,8 @@ TEST_F(ReservationManagerTest, TheDetailsAreReadAnewForEveryForm)
     EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, "Bo");
 
     ASSERT_TRUE(manager().submitReservation(table()));
-    EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, Guest.name) << "also on its way to the disk";
+    EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, Guest.name)
+        << "also on its way to the disk";
     waitUntil([this] { return storedRecord()["customerName"] == Guest.name; });
     QFile::remove(storagePath(file));
     waitUntil([] { return !manager().getStoredCustomerDetails(); });

@@ -257,7 +257,8 @@ TEST_P(ReservationFormTest, LateInTheDayOnlyTimesStillAheadAreOfferedAndSent)
     reach("reservationDateEarlier");
     driver().settle();
     EXPECT_FALSE(field("reservationTime")->isEnabled());
-    EXPECT_TRUE(sees(localized("FOOD_RESERVATION_FORM_TIME") + " · " + localized("FOOD_RESERVATION_FORM_CLOSED")));
+    EXPECT_TRUE(
+        sees(localized("FOOD_RESERVATION_FORM_TIME") + " · " + localized("FOOD_RESERVATION_FORM_CLOSED")));
     EXPECT_TRUE(server.requests("/reservation/").isEmpty());
 }
 
