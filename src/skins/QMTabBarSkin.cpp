@@ -37,12 +37,12 @@ QMTabBarSkin::QMTabBarSkin(QQuickItem *parent) : QQuickItem(parent)
     _moreRows.setRows(QM::isPhone() ? rows : rows.first(OptionsOnTablet));
 }
 
-void QMTabBarSkin::handleSettingSelected(int index) const
+void QMTabBarSkin::handleSettingSelected(int index, TabbedViewNavigator *tabs) const
 {
-    MainTabs *tabs = MainTabs::active();
     if (!tabs)
         return;
     logger.debug("Clicked on more item index: {0}", index);
+    // A row stands for a tab of its own, and is tapped as one.
     if (_moreRows.rowAt(index))
-        tabs->navigateToIndex(MoreOptions.at(index).tab);
+        tabs->tapTab(MoreOptions.at(index).tab);
 }

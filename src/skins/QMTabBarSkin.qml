@@ -54,7 +54,7 @@ QMTabBarSkinBase {
             implicitWidth: moreButton.implicitWidth
             listName: "moreList"
             rows: root.moreRows
-            onChosen: index => root.handleSettingSelected(index)
+            onChosen: index => root.handleSettingSelected(index, root.hostComponent)
 
             TapButton {
                 id: moreButton

@@ -2,6 +2,7 @@
 #include "components/buttons/CustomCalloutButton.h"
 #include "components/containers/supportClasses/OrientedItem.h"
 #include "support/AppTest.h"
+#include "utils/ScreenUtils.h"
 
 namespace {
 
@@ -113,6 +114,21 @@ TEST_F(ControlsTest, OneSwitchDisablesAllCalloutButtons)
     CustomCalloutButton::setCallOutButtonsEnabled(true);
     tap("settingsMenu");
     EXPECT_TRUE(sees("settingsList"));
+}
+
+TEST_F(ControlsTest, TheTipsBadgeBreaksOutWhereTheFirstDrawingFindsIt)
+{
+    options.dpi = 240;
+    start();
+    QQuickItem *slider =
+        show("TipSlider { width: 300; height: 60; breakOutPoint_x: -4; tips: ['Try the pie'] }");
+    const QQuickItem *badge = slider->findChild<QQuickItem *>("breakOutImage");
+    const qreal corner = -10 * ScreenUtils::scaleFactor();
+    EXPECT_EQ(badge->position(), QPointF(-4, corner));
+    slider->setProperty("breakOutPoint_y", -2);
+    driver().settle();
+    EXPECT_EQ(slider->property("breakOutPoint_y"), -2);
+    EXPECT_EQ(badge->position(), QPointF(-4, corner)) << "drawn once, it stays";
 }
 
 } // namespace

@@ -1,10 +1,46 @@
 #include "components/tips/TipSlider.h"
 
 #include "core/FoodViewConstants.h"
+#include "utils/ScreenUtils.h"
 
-TipSlider::TipSlider(QQuickItem *parent) : QQuickItem(parent)
+TipSlider::TipSlider(QQuickItem *parent)
+    : QQuickItem(parent),
+      _breakOutPoint(qRound(-10 * ScreenUtils::scaleFactor()), qRound(-10 * ScreenUtils::scaleFactor()))
 {
     setVisible(false);
+}
+
+void TipSlider::componentComplete()
+{
+    QQuickItem::componentComplete();
+    polish();
+}
+
+void TipSlider::updatePolish()
+{
+    if (_breakOutPlace)
+        return;
+    _breakOutPlace = _breakOutPoint;
+    emit breakOutPlaceChanged();
+}
+
+void TipSlider::setBreakOutPointX(int x)
+{
+    setBreakOutPoint({x, _breakOutPoint.y()});
+}
+
+void TipSlider::setBreakOutPointY(int y)
+{
+    setBreakOutPoint({_breakOutPoint.x(), y});
+}
+
+void TipSlider::setBreakOutPoint(QPoint point)
+{
+    _breakOutPoint = point;
+    emit breakOutPointChanged();
+    // Once drawn, the badge stays where it is.
+    if (!_breakOutPlace)
+        emit breakOutPlaceChanged();
 }
 
 void TipSlider::setTips(const QStringList &tips)

@@ -102,8 +102,9 @@ TipSliderBase {
     }
 
     Image {
-        x: -10 * ScreenUtils.scaleFactor
-        y: -10 * ScreenUtils.scaleFactor
+        objectName: "breakOutImage"
+        x: root.breakOutPlace.x
+        y: root.breakOutPlace.y
         source: TipSliderGraphics.breakOutImage
     }
 }

@@ -25,6 +25,7 @@ Grid {
             label: rowData.label
             icon.source: rowData.icon
             Accessible.name: rowData.accessibleName
+            enabled: !rowData.opensPopup || !root.screen.foodView.foodPopupOpen
             onClicked: root.screen.foodView.contentButtonPressed(name)
         }
     }

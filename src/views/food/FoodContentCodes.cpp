@@ -61,7 +61,8 @@ ContentButton FoodContentCodes::contentButton(const QString &code)
             .label = iconOnly ? QString() : labelOf(code),
             .icon = getFixedIcon(code),
             .type = iconOnly ? "icon_only" : "small",
-            .accessibleName = labelOf(code)};
+            .accessibleName = labelOf(code),
+            .opensPopup = !entry || entry->press != Press::Pdf};
 }
 
 ContentButton FoodContentCodes::extraButton(const QString &code)

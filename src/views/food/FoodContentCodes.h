@@ -13,6 +13,7 @@ struct ContentButton {
     Q_PROPERTY(QUrl icon MEMBER icon CONSTANT)
     Q_PROPERTY(QString type MEMBER type CONSTANT)
     Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT)
+    Q_PROPERTY(bool opensPopup MEMBER opensPopup CONSTANT)
 public:
     bool operator==(const ContentButton &) const = default;
 
@@ -23,6 +24,8 @@ public:
     QString type;
     /// Also of a button that shows no label.
     QString accessibleName;
+    /// Only one popup is open at a time; a PDF opens beside it.
+    bool opensPopup = true;
 };
 
 /// The vocabulary of a restaurant's content: what each code's button looks like and what its press opens.

@@ -17,7 +17,6 @@ FoodPopupContentBase {
         NewImageHeader {
             id: imageHeader
             objectName: "imageHeader"
-            borderless: true
             images: root.headerImages
         }
 

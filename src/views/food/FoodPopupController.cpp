@@ -36,7 +36,7 @@ bool FoodPopupController::createFoodPopup(const PopupSubject &subject, const QSt
     const FoodContentCodes::Entry *entry = FoodContentCodes::find(code);
     const Press press = entry ? entry->press : Press::ContentPopup;
     // A form on a phone closes its own screen without a word.
-    _foodPopupOpen = !(press == Press::Form && QM::isPhone());
+    setOpen(!(press == Press::Form && QM::isPhone()));
     if (press == Press::OpeningHours)
         requestOpeningHours(std::holds_alternative<Restaurant>(subject) ? std::get<Restaurant>(subject)
                                                                         : Restaurant());
@@ -176,6 +176,14 @@ void FoodPopupController::closePhonePopupContentAndDispatchEvents()
         unloadActivePopupContent();
 }
 
+void FoodPopupController::leaveScreen()
+{
+    if (_foodPopupWindow)
+        PopupManager::closePopup(_foodPopupWindow);
+    else if (_openingHoursRequest != RequestId::None)
+        unloadActivePopupContent();
+}
+
 void FoodPopupController::unloadActivePopupContent()
 {
     const bool ending = !std::holds_alternative<std::monostate>(_subject);
@@ -183,7 +191,13 @@ void FoodPopupController::unloadActivePopupContent()
     _subject = {};
     _foodPopupContent = nullptr;
     _foodPopupWindow = nullptr;
-    _foodPopupOpen = false;
+    setOpen(false);
     if (ending)
         emit popupEnded();
+}
+
+void FoodPopupController::setOpen(bool open)
+{
+    if (std::exchange(_foodPopupOpen, open) != open)
+        emit openChanged();
 }

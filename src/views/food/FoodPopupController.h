@@ -21,14 +21,19 @@ public:
     /// False when it opens nothing: without a subject, or while another popup is open.
     bool createFoodPopup(const PopupSubject &subject, const QString &code);
     FoodPopupContent *foodPopupContent() const { return _foodPopupContent; }
+    /// Also while the hours of an opening-hours popup are on their way.
+    bool isOpen() const { return _foodPopupOpen; }
 
     /// Ends the popup from the section's own Back steps.
     void closePhonePopupContentAndDispatchEvents();
     void unloadActivePopupContent();
+    /// A window, or hours on their way to one, goes with the sub screen below it; a phone's screen stays.
+    void leaveScreen();
 
 signals:
     /// Whichever way it went.
     void popupEnded();
+    void openChanged();
 
 private:
     QQuickItem *createContentView(const FoodContentCodes::Entry *entry);
@@ -40,6 +45,7 @@ private:
     void fill(FoodPopupContent &content, const QList<Record> &records);
     void popupCloseHandler();
     void foodContentCloseHandler();
+    void setOpen(bool open);
 
     FoodView &_frame;
     bool _foodPopupOpen = false;

@@ -4,7 +4,6 @@
 #include "core/FoodViewConstants.h"
 #include "core/MainTabs.h"
 #include "managers/park/ParkManager.h"
-#include "managers/popupmanager/PopupManager.h"
 #include "views/food/FoodSubBaseView.h"
 
 namespace {
@@ -34,13 +33,24 @@ void FoodView::initialize()
             _pausedHeader->resume();
         _pausedHeader = nullptr;
     });
-    if (TabbedViewNavigator *main = navigator().parentNavigator()) {
-        connect(main, &TabbedViewNavigator::tabTapped, this, [this, main](int index) {
-            const bool shown = main->activeView() == this && !PopupManager::hasOpenPopups();
-            if (index == MainTabs::TABBARINDEX_EATDRINK && shown)
-                gotoIndexZero();
-        });
-    }
+    connect(&_popups, &FoodPopupController::openChanged, this, &FoodView::foodPopupOpenChanged);
+    // A tablet's window belongs to the sub screen below it, and goes when the guest leaves that screen.
+    connect(_subNavigator, &TabbedViewNavigator::change, &_popups, &FoodPopupController::leaveScreen);
+    if (TabbedViewNavigator *main = navigator().parentNavigator())
+        followTabTaps(*main);
+}
+
+void FoodView::followTabTaps(TabbedViewNavigator &main)
+{
+    // A tablet's window lets taps through: one on a tab closes it first, so that the tab can act.
+    connect(&main, &TabbedViewNavigator::tabTapped, this, [this, &main](int index) {
+        if (main.activeView() != this)
+            return;
+        if (index == MainTabs::TABBARINDEX_EATDRINK)
+            gotoIndexZero();
+        else
+            _popups.leaveScreen();
+    });
 }
 
 void FoodView::hideSubTabs()

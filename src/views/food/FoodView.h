@@ -15,6 +15,8 @@ class FoodView : public QMBaseView, public IViewCanGoBack, public IPhonePopupHos
     QML_NAMED_ELEMENT(FoodViewBase)
     Q_PROPERTY(TabbedViewNavigator *subNavigator MEMBER _subNavigator NOTIFY subNavigatorChanged)
     Q_PROPERTY(bool useTabletMeasurements READ useTabletMeasurements NOTIFY measurementsChanged)
+    /// A content button that would open a second popup rests meanwhile.
+    Q_PROPERTY(bool foodPopupOpen READ foodPopupOpen NOTIFY foodPopupOpenChanged)
 public:
     static constexpr int TABBARINDEX_FOOD_HOME = 0;
     static constexpr int TABBARINDEX_FOOD_RESTAURANTS = 1;
@@ -30,6 +32,7 @@ public:
     static bool useTabletMeasurements();
 
     TabbedViewNavigator *subNavigator() const { return _subNavigator; }
+    bool foodPopupOpen() const { return _popups.isOpen(); }
     /// The screen on the stage of the selected sub tab, or null.
     View *activeSubView() const;
 
@@ -46,6 +49,7 @@ public:
 signals:
     void subNavigatorChanged();
     void measurementsChanged();
+    void foodPopupOpenChanged();
 
 protected:
     void initialize() override;
@@ -53,6 +57,7 @@ protected:
 
 private:
     void hideSubTabs();
+    void followTabTaps(TabbedViewNavigator &main);
 
     TabbedViewNavigator *_subNavigator = nullptr;
     FoodPopupController _popups{*this};

@@ -22,15 +22,23 @@ FoodWelcomeBase {
             text: root.contentText
         }
 
-        Flow {
+        // Centred, in one row when they fit, else in rows of equal length.
+        Grid {
             id: contentButtonContainer
+
+            readonly property real room: parent.width - 2 * FoodViewConstants._contentGap
+            readonly property int fitting: Math.max(1, Math.floor((room + spacing)
+                                                                  / (FoodViewConstants._smallButtonWidth + spacing)))
+            readonly property int rowCount: Math.max(1, Math.ceil(sectionButtons.count / fitting))
+
             objectName: "contentButtonContainer"
-            x: FoodViewConstants._contentGap
-            width: parent.width - 2 * x
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: Math.max(1, Math.ceil(sectionButtons.count / rowCount))
             spacing: FoodViewConstants._contentGap
             bottomPadding: FoodViewConstants._contentGap
 
             Repeater {
+                id: sectionButtons
                 model: root.sectionButtons
 
                 QMButton {

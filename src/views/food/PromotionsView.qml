@@ -32,6 +32,7 @@ PromotionsViewBase {
                     promoData: rowData
                     image: root.pictureOf(rowData, QM.isPhone ? "image_phone.jpg" : "image_tablet.jpg")
                     logo: root.pictureOf(rowData, "restaurant_logo.jpg")
+                    canOpen: !root.foodView.foodPopupOpen
                     onOpenPromotion: root.openPromotion(index)
                 }
             }

@@ -59,6 +59,7 @@ FoodPage {
                 name: root.screen.extraButton.code
                 label: root.screen.extraButton.label
                 icon.source: root.screen.extraButton.icon
+                enabled: !root.screen.extraButton.opensPopup || !root.screen.foodView.foodPopupOpen
                 onClicked: root.screen.foodView.contentButtonPressed(name)
             }
         }

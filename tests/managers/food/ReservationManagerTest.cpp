@@ -175,6 +175,23 @@ TEST_F(ReservationManagerTest, DetailsAreKeptForTheOwnerWithACottagePerPark)
     EXPECT_EQ(details->customerCottageNumberFor(6), "");
 }
 
+TEST_F(ReservationManagerTest, TheDetailsAreReadAnewForEveryForm)
+{
+    const QString file = ReservationManager::RESERVATION_STORAGE_DATA_FILE;
+    EXPECT_FALSE(manager().getStoredCustomerDetails());
+    store(file, R"({"customerName": "Ann"})");
+    EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, "Ann");
+    store(file, R"({"customerName": "Bo"})");
+    EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, "Bo");
+
+    ASSERT_TRUE(manager().submitReservation(table()));
+    EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, Guest.name)
+        << "also on its way to the disk";
+    waitUntil([this] { return storedRecord()["customerName"] == Guest.name; });
+    QFile::remove(storagePath(file));
+    waitUntil([] { return !manager().getStoredCustomerDetails(); });
+}
+
 TEST_F(ReservationManagerTest, ADamagedFileGivesNoDetailsAndOddValuesAreDropped)
 {
     for (const QByteArray &damaged :

@@ -15,7 +15,7 @@ TEST_F(FoodContentCodesTest, EachCodeHasItsButtonAndAnUnknownOneIsItsOwnLabel)
         ContentButton button;
     };
     for (const Case &expected : {
-             Case{"MENU", {"MENU", "Menu", FoodViewIconGraphics::menuIcon(), "small", "Menu"}},
+             Case{"MENU", {"MENU", "Menu", FoodViewIconGraphics::menuIcon(), "small", "Menu", false}},
              Case{"TREEHOPKIDS",
                   {"TREEHOPKIDS", "", FoodViewIconGraphics::treehopIcon(), "icon_only", "Treehop Kids"}},
              Case{"PROMOTIONS", {"PROMOTIONS", "Offer", QUrl(), "small", "Offer"}},
@@ -29,6 +29,7 @@ TEST_F(FoodContentCodesTest, EachCodeHasItsButtonAndAnUnknownOneIsItsOwnLabel)
     EXPECT_EQ(FoodContentCodes::extraButton("TREEHOPKIDS").label, "Treehop Kids");
     EXPECT_EQ(FoodContentCodes::extraButton("TREEHOPKIDS").type, "small");
     EXPECT_EQ(FoodContentCodes::find("FOLDER")->pdfTitle, QString("Folder"));
+    EXPECT_FALSE(FoodContentCodes::contentButton("FOLDER").opensPopup) << "a PDF opens beside a popup";
 }
 
 } // namespace

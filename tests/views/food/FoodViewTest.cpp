@@ -70,6 +70,29 @@ TEST_P(FoodViewTest, TheWelcomePageOffersWhatTheParkHas)
     EXPECT_FALSE(sees("subTab4"));
 }
 
+TEST_P(FoodViewTest, TheWelcomeButtonsStandCentredInRowsOfEqualLength)
+{
+    openFood();
+    for (const int rows : {2, 1}) {
+        std::map<qreal, int> perRow;
+        qreal left = std::numeric_limits<qreal>::max();
+        qreal right = 0;
+        for (const char *section : {"restaurants", "supermarket", "delivery", "events"}) {
+            const QRectF button = waitFor(section).bounds;
+            ++perRow[button.top()];
+            left = std::min(left, button.left());
+            right = std::max(right, button.right());
+        }
+        const QRectF column = waitFor("mainContainer").bounds;
+        EXPECT_NEAR(left - column.left(), column.right() - right, 1);
+        EXPECT_EQ(perRow.size(), size_t(rows)) << "a phone held sideways and a wide tablet take one row";
+        EXPECT_EQ(perRow.begin()->second, perRow.rbegin()->second);
+        if (!onPhone())
+            break;
+        rotate();
+    }
+}
+
 TEST_P(FoodViewTest, BackAndTheNavigationButtonWalkOutOfTheSection)
 {
     openFood();
@@ -148,15 +171,21 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
     EXPECT_TRUE(shownTexts().join(' ').contains("Children choose from their own menu"));
     EXPECT_TRUE(sees("menuButton"));
     EXPECT_TRUE(sees("noteContentGroup"));
+    // A window frames its content itself; on a phone's screen the header draws its own frame.
+    EXPECT_EQ(waitFor("imageRoll").bounds.left() - waitFor("borderbox").bounds.left(),
+              onPhone() ? HeaderCarousel::defaultBorderWidth() : 0);
 
     if (onPhone()) {
         EXPECT_TRUE(inBackMode());
         tap("actionBarButton");
         waitFor("RestaurantView");
     } else {
-        tap("MEALHOPPER");
-        EXPECT_TRUE(log.contains("can't create details window (there is still one open)"));
+        // Beside the window only what can open shows as live: a second popup cannot, a PDF can.
+        EXPECT_FALSE(waitFor("MEALHOPPER").item->isEnabled());
+        EXPECT_FALSE(waitFor("extraButton").item->isEnabled());
+        EXPECT_TRUE(waitFor("MENU").item->isEnabled());
         tap("closeButton");
+        EXPECT_TRUE(waitFor("MEALHOPPER").item->isEnabled());
     }
     tap("MEALHOPPER");
     waitFor(localized("MEALHOPPER"));
@@ -255,10 +284,87 @@ TEST_P(FoodViewTest, APromotionOpensWithItsOwnRow)
     tap("events");
     waitFor("PromotionsView");
     EXPECT_TRUE(shownTexts().join(' ').contains("Two pizzas, one price"));
+    for (const char *tabletOnly : {"logo", "imageDivider", "logoDivider"})
+        EXPECT_EQ(sees(tabletOnly), !onPhone()) << tabletOnly;
     qobject_cast<PromotionsView *>(food().activeSubView())->openPromotion(1);
     EXPECT_EQ(PromotionsView::lastSelectedPromoIndex, 12);
     waitFor(localized("PROMOTIONS"));
     EXPECT_TRUE(shownTexts().join(' ').contains("Every Saturday The Flipping Fox makes a free pancake"));
+}
+
+class FoodWindowTest : public AppTest {
+protected:
+    FoodWindowTest() { useDevice("ipad"); }
+
+    void expectClosed()
+    {
+        driver().settle();
+        EXPECT_FALSE(PopupManager::hasOpenPopups());
+        EXPECT_FALSE(sees("iconHolder"));
+    }
+};
+
+TEST_F(FoodWindowTest, ATapBesideAWindowActsAndTakesTheWindowAlong)
+{
+    startInPark();
+    openFoodWindow();
+    tap("subTab2");
+    waitFor("SupermarktView");
+    expectClosed();
+
+    tap("subTab1");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    tap("tab1");
+    waitFor("MapView");
+    expectClosed();
+
+    tap("tab2");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    tap("tab2");
+    waitFor("FoodWelcome");
+    expectClosed();
+
+    tap("restaurants");
+    tap("restaurantButton3");
+    tap("KIDSONLY");
+    waitFor("iconHolder");
+    tap("callout_morebutton");
+    tap("MORE_INFO_OPTION_PARK");
+    waitFor("ParkView");
+    expectClosed();
+
+    // Hours on their way open over no other screen.
+    tap("tab2");
+    waitFor("RestaurantView");
+    auto *main = qobject_cast<QMMainTabBarView *>(QM::getMain().navigator().activeView());
+    auto *food = qobject_cast<FoodView *>(main->mainNavigator().activeView());
+    food->contentButtonPressed("OPENINGHOURS");
+    food->subNavigator()->tapTab(FoodView::TABBARINDEX_FOOD_EVENTS);
+    waitFor("PromotionsView");
+    expectClosed();
+    EXPECT_FALSE(sees("listTitle"));
+    EXPECT_TRUE(waitFor("button").item->isEnabled());
+}
+
+TEST_F(FoodWindowTest, WithoutHoursALongNameWrapsWithinTheWindow)
+{
+    start();
+    const QString name = "Pannenkoekenhuis De Vrolijke Molenaar aan het Heidemeer";
+    QQuickItem *content = show("NoOpeningHours { width: 300; listTitle: '" + name.toUtf8() + "' }");
+    int nameLines = 0;
+    for (const QQuickItem *text : content->findChildren<QQuickItem *>()) {
+        if (!text->property("truncated").isValid())
+            continue;
+        const QRectF box = text->mapRectToItem(content, text->boundingRect());
+        EXPECT_GE(box.left(), 0) << describe(text);
+        EXPECT_LE(box.right(), 300) << describe(text);
+        EXPECT_FALSE(text->property("truncated").toBool()) << describe(text);
+        if (text->property("text") == name)
+            nameLines = text->property("lineCount").toInt();
+    }
+    EXPECT_GT(nameLines, 1);
 }
 
 TEST(FoodPopupContentTest, BodyTextKeepsSimpleMarkupAndLoadsNothing)

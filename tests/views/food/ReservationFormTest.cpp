@@ -107,7 +107,8 @@ TEST_P(ReservationFormTest, AGuestReservesATableWithinTheHoursAndTheFormCloses)
     stepTime(-7);
     EXPECT_EQ(spinnerText("reservationTime"), "15:15");
     reach("sendButton");
-    EXPECT_TRUE(shownTexts().join('|').contains("12:00 - 13:30\n17:00 - 21:30\n")) << describe(shownTexts());
+    EXPECT_TRUE(shownTexts().join('|').contains("\n17:00 - 21:30\n")) << describe(shownTexts());
+    EXPECT_FALSE(shownTexts().join('|').contains("12:00 - 13:30")) << "lunch is over at 14:10";
     EXPECT_FALSE(field("customerName")->isEnabled()) << "the fields rest while the alert is open";
     tap("okButton");
     EXPECT_TRUE(field("customerName")->isEnabled());
@@ -136,6 +137,24 @@ TEST_P(ReservationFormTest, AGuestReservesATableWithinTheHoursAndTheFormCloses)
     waitUntil([&container] { return container.isNull(); });
     EXPECT_FALSE(PopupManager::hasOpenPopups());
     EXPECT_TRUE(sees("ParkHomeView"));
+}
+
+TEST_P(ReservationFormTest, TheLoadingLabelStandsUntilTheTabsAreDrawn)
+{
+    QPointer container = createLayoutItem("ReservationTabsContainer", nullptr,
+                                          {{"restaurantData", QVariant::fromValue(trattoria())}});
+    const QPointer loading = container->property("loadingText").value<QQuickItem *>();
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->property("text"), localized("LOADING_TEXT"));
+    EXPECT_EQ(container->property("numTabs"), 2);
+    PopupManager::createPopupWithPhoneSupport({.width = 405, .height = 495},
+                                              {container, &QM::getMain().navigator()});
+    waitFor("customerName");
+    waitUntil([&loading] { return loading.isNull(); });
+    EXPECT_EQ(container->property("loadingText").value<QQuickItem *>(), nullptr);
+    EXPECT_EQ(textOf("customerName"), "Ann de Wit") << "the tabs took the restaurant and the details";
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
+    EXPECT_TRUE(sees("Call +31 6 1234"));
 }
 
 TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
@@ -206,6 +225,41 @@ TEST_P(ReservationFormTest, AFormThatSentNothingLetsAnotherFormsReplyPass)
     EXPECT_TRUE(sees("customerName"));
     EXPECT_FALSE(sees("okButton")) << describe(shownTexts());
     EXPECT_TRUE(field("sendButton")->isEnabled());
+}
+
+TEST_P(ReservationFormTest, LateInTheDayOnlyTimesStillAheadAreOfferedAndSent)
+{
+    const QDate today = clock.now().date();
+    clock.setNow(QDateTime(today, {20, 50}));
+    open();
+    waitUntil([this] { return spinnerText("reservationTime") == "21:00"; });
+    EXPECT_EQ(field("reservationTime")->property("texts").toStringList(),
+              (QStringList{"21:00", "21:15", "21:30"}));
+    for (const char *count :
+         {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
+        typeInto(count, "2");
+
+    // The form stands open while the chosen time passes.
+    clock.setNow(QDateTime(today, {21, 5}));
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_TITLE");
+    EXPECT_TRUE(shownTexts().join('|').contains("\n17:00 - 21:30\n")) << describe(shownTexts());
+    tap("okButton");
+    EXPECT_EQ(spinnerText("reservationTime"), "21:15");
+
+    clock.setNow(QDateTime(today, {21, 40}));
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_NO_VALID_INPUT");
+    EXPECT_FALSE(field("reservationTime")->isEnabled()) << "no table is left today";
+    tap("okButton");
+    reach("reservationDateLater");
+    waitUntil([this] { return spinnerText("reservationTime") == "10:05"; });
+    reach("reservationDateEarlier");
+    driver().settle();
+    EXPECT_FALSE(field("reservationTime")->isEnabled());
+    EXPECT_TRUE(
+        sees(localized("FOOD_RESERVATION_FORM_TIME") + " · " + localized("FOOD_RESERVATION_FORM_CLOSED")));
+    EXPECT_TRUE(server.requests("/reservation/").isEmpty());
 }
 
 TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)

@@ -112,21 +112,22 @@ bool ReservationManager::checkInput(bool complete, const QString &email)
 
 std::optional<ReservationStorageData> ReservationManager::getStoredCustomerDetails()
 {
-    if (_stored)
-        return *_stored;
+    // Read anew for every form; a record still on its way to the disk is what the file will hold.
+    if (_unwritten)
+        return _unwritten->record;
 
-    _stored.emplace();
     const QString file = Storage::path(RESERVATION_STORAGE_DATA_FILE);
     if (!QFile::exists(file))
         return std::nullopt;
     const Storage::Content content = Storage::read(file);
+    std::optional<ReservationStorageData> stored;
     if (content)
-        *_stored = ReservationStorageData::fromJson(content.bytes);
-    if (!*_stored) {
+        stored = ReservationStorageData::fromJson(content.bytes);
+    if (!stored) {
         logger.error("getStoredCustomerDetails, can NOT read the reservation storage file, error: {0}",
                      content ? "it holds no record" : content.error);
     }
-    return *_stored;
+    return stored;
 }
 
 void ReservationManager::storeCustomerDetails(const ReservationCustomer &customer, const QString &note)
@@ -135,15 +136,22 @@ void ReservationManager::storeCustomerDetails(const ReservationCustomer &custome
     ReservationStorageData details{customer.name, customer.phone, customer.email, note,
                                    previous ? previous->customerCottageNumbers : QMap<int, QString>()};
     details.customerCottageNumbers.insert(activeParkId(), customer.cottageNumber);
-    *_stored = details;
+    _unwritten = Unwritten{details, _unwritten ? _unwritten->writes + 1 : 1};
 
     // Writes are queued in order, so the file always ends with the record written last.
-    _disk.post([file = Storage::path(RESERVATION_STORAGE_DATA_FILE), bytes = details.toJson()] {
-        if (const Storage::Outcome written = Storage::write(file, bytes); !written) {
-            logger.error("storeCustomerDetails, can NOT write the reservation storage file, error: {0}",
-                         written.error);
-        }
-    });
+    _disk.run(
+        this,
+        [file = Storage::path(RESERVATION_STORAGE_DATA_FILE), bytes = details.toJson()] {
+            if (const Storage::Outcome written = Storage::write(file, bytes); !written) {
+                logger.error("storeCustomerDetails, can NOT write the reservation storage file, error: {0}",
+                             written.error);
+            }
+            return true;
+        },
+        [this](bool /*written*/) {
+            if (_unwritten && --_unwritten->writes == 0)
+                _unwritten.reset();
+        });
 }
 
 void ReservationManager::send(const QString &url, FormFields fields)

@@ -32,7 +32,11 @@ private:
     void storeCustomerDetails(const ReservationCustomer &customer, const QString &note);
     void send(const QString &url, FormFields fields);
 
-    /// What the file holds, once read; the record written last after that.
-    std::optional<std::optional<ReservationStorageData>> _stored;
+    /// The record written last, while writes are still on their way to the disk.
+    struct Unwritten {
+        ReservationStorageData record;
+        int writes = 0;
+    };
+    std::optional<Unwritten> _unwritten;
     WorkerThread _disk;
 };

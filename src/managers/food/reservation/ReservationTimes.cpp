@@ -13,6 +13,14 @@ bool fits(const QList<OpeningHoursData> &ranges, const QDateTime &time)
     });
 }
 
+QList<OpeningHoursData> stillReservable(const QList<OpeningHoursData> &ranges, const QDateTime &now)
+{
+    QList<OpeningHoursData> ahead;
+    std::ranges::copy_if(ranges, std::back_inserter(ahead),
+                         [&now](const OpeningHoursData &range) { return lastReservable(range) >= now; });
+    return ahead;
+}
+
 QString hoursText(const QList<OpeningHoursData> &ranges)
 {
     const auto clock = [](const QDateTime &moment) {

@@ -17,6 +17,8 @@ inline QDateTime lastReservable(const OpeningHoursData &range)
 }
 
 bool fits(const QList<OpeningHoursData> &ranges, const QDateTime &time);
+/// The ranges in which a table can still be had from now on.
+QList<OpeningHoursData> stillReservable(const QList<OpeningHoursData> &ranges, const QDateTime &now);
 /// A line "12:00 - 13:30" for every range, in their order, each ending in a line feed.
 QString hoursText(const QList<OpeningHoursData> &ranges);
 

@@ -9,6 +9,8 @@ Item {
     required property promotion promoData
     required property url image
     required property url logo
+    // While another popup is open the button rests.
+    property bool canOpen: true
     readonly property real padding: Theme.dp(10)
 
     signal openPromotion()
@@ -22,8 +24,10 @@ Item {
         Rectangle { anchors.fill: parent; color: "white" }
     }
 
+    // A tablet's row: the picture, a line, and the restaurant's logo over a line above the texts.
     Row {
-        id: tabletContent
+        id: maincontainer
+        objectName: "maincontainer"
         x: root.padding
         y: root.padding
         visible: !QM.isPhone
@@ -37,8 +41,15 @@ Item {
             source: QM.isPhone ? "" : root.image
         }
 
+        Rectangle {
+            objectName: "imageDivider"
+            width: Theme.hairline
+            height: Theme.dp(230)
+            color: Theme.grey
+        }
+
         Item {
-            width: root.width - 3 * root.padding - Theme.dp(206)
+            width: root.width - 4 * root.padding - Theme.dp(206) - Theme.hairline
             height: Theme.dp(230)
 
             Column {
@@ -52,6 +63,13 @@ Item {
                     source: QM.isPhone ? "" : root.logo
                 }
 
+                Rectangle {
+                    objectName: "logoDivider"
+                    width: parent.width
+                    height: Theme.hairline
+                    color: Theme.grey
+                }
+
                 PromotionTexts {
                     width: parent.width
                     promoData: root.promoData
@@ -62,6 +80,7 @@ Item {
                 objectName: "button"
                 anchors.bottom: parent.bottom
                 label: qsTrId("FOOD_OPEN_PROMOTION")
+                enabled: root.canOpen
                 onClicked: root.openPromotion()
             }
         }
@@ -92,6 +111,7 @@ Item {
             objectName: "button"
             anchors.right: parent.right
             label: qsTrId("FOOD_OPEN_PROMOTION")
+            enabled: root.canOpen
             onClicked: root.openPromotion()
         }
     }

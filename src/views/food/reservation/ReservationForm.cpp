@@ -94,25 +94,34 @@ void ReservationForm::openingHoursHandler(const OpeningHoursEvent &event)
     if (_hoursRequest == RequestId::None || event.requestId != _hoursRequest)
         return;
     _hoursRequest = RequestId::None;
-    const QList<OpeningHoursData> &ranges = event.openingHours;
-    _openingHours = ranges;
-    if (!ranges.isEmpty()
-        && ranges.first().startTime.toLocalTime().date() == _requestedOpeningsHoursForDate) {
-        // The earliest start and the latest end, in whatever order the rows come.
-        _earliest = std::ranges::min(ranges, {}, &OpeningHoursData::startTime).startTime;
-        _latest = lastReservable(std::ranges::max(ranges, {}, &OpeningHoursData::endTime));
-        _timeIndex = firstTimeFromNow();
-        emit timesChanged();
-    }
+    _openingHours = event.openingHours;
+    if (!_openingHours.isEmpty()
+        && _openingHours.first().startTime.toLocalTime().date() == _requestedOpeningsHoursForDate)
+        offerTimes(Clock::current().now());
     _requestedOpeningsHoursForDate = {};
 }
 
-int ReservationForm::firstTimeFromNow() const
+void ReservationForm::offerTimes(const QDateTime &now)
 {
-    // Today the spinner starts at the first table still to be had, though the earlier times stay.
-    const QDateTime now = Clock::current().now();
-    for (int index = 0; index < timeCount(); ++index) {
-        if (time(index) >= now && fits(_openingHours, time(index)))
+    // The earliest start and the latest end, in whatever order the rows come.
+    const QDateTime first = std::ranges::min(_openingHours, {}, &OpeningHoursData::startTime).startTime;
+    const QDateTime last = lastReservable(std::ranges::max(_openingHours, {}, &OpeningHoursData::endTime));
+    // Only times still ahead, in the steps that the first opening sets; a day with none left is closed.
+    const qint64 step = MinuteStep * 60;
+    const qint64 behind = first.secsTo(now);
+    const QDateTime earliest = behind > 0 ? first.addSecs((behind + step - 1) / step * step) : first;
+    const bool open = last.isValid() && earliest <= last;
+    _earliest = open ? earliest : QDateTime();
+    _latest = open ? last : QDateTime();
+    _timeIndex = firstFittingTime();
+    emit timesChanged();
+}
+
+int ReservationForm::firstFittingTime() const
+{
+    // The spinner starts at the first table to be had, though the times between two openings stay.
+    for (int index = 0; timeEnabled() && index < timeCount(); ++index) {
+        if (fits(_openingHours, time(index)))
             return index;
     }
     return 0;
@@ -120,17 +129,27 @@ int ReservationForm::firstTimeFromNow() const
 
 bool ReservationForm::submit(const ReservationCustomer &customer)
 {
+    const QDateTime now = Clock::current().now();
+    const auto askForAnotherTime = [this, &now] {
+        PopupManager::createAlert(
+            localized("FOOD_RESERVATION_FORM_TITLE"),
+            Text::fill(localized("FOOD_RESERVATION_OTHER_TIME"),
+                       {{"[OPENINGHOURS]", hoursText(stillReservable(_openingHours, now))}}),
+            PopupManagerAlertMode::ModeAlert, PopupManager::POPUP_CONTENT_SIZE_SMALLER);
+        return false;
+    };
+    if (timeEnabled() && time(_timeIndex) < now) {
+        // The form stood open while the time passed: it offers what is left, and sends nothing that passed.
+        offerTimes(now);
+        if (timeEnabled())
+            return askForAnotherTime();
+    }
     // The day carries the chosen time of day, so date and time name one moment in UTC.
     const std::optional<QDateTime> chosenTime =
         timeEnabled() ? std::optional(time(_timeIndex)) : std::nullopt;
     const QDateTime moment = chosenTime.value_or(QDateTime(day(_dayIndex), _minReservationDate.time()));
-    if (chosenTime && !fits(_openingHours, *chosenTime)) {
-        PopupManager::createAlert(localized("FOOD_RESERVATION_FORM_TITLE"),
-                                  Text::fill(localized("FOOD_RESERVATION_OTHER_TIME"),
-                                             {{"[OPENINGHOURS]", hoursText(_openingHours)}}),
-                                  PopupManagerAlertMode::ModeAlert, PopupManager::POPUP_CONTENT_SIZE_SMALLER);
-        return false;
-    }
+    if (chosenTime && !fits(_openingHours, *chosenTime))
+        return askForAnotherTime();
     return ReservationManager::getInstance().submitReservation(
         {_restaurant.id, customer, _numAdults, _numChildren_0_2, _numChildren_3_12, dateText(moment),
          chosenTime ? ReservationTimes::timeText(*chosenTime) : QString(), _note});

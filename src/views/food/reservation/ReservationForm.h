@@ -53,7 +53,9 @@ protected:
 private:
     QDate day(int index) const { return _minReservationDate.date().addDays(index); }
     QDateTime time(int index) const;
-    int firstTimeFromNow() const;
+    /// From the hours of the chosen day, the times from now on.
+    void offerTimes(const QDateTime &now);
+    int firstFittingTime() const;
     void requestOpeningHours();
     void openingHoursHandler(const OpeningHoursEvent &event);
 
