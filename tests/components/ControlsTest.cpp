@@ -4,6 +4,8 @@
 #include "support/AppTest.h"
 #include "utils/ScreenUtils.h"
 
+#include <QQmlProperty>
+
 namespace {
 
 class ControlsTest : public AppTest {
@@ -31,6 +33,37 @@ TEST_F(ControlsTest, AButtonTakesTheSizeOfItsType)
         EXPECT_EQ(show("QMButton { label: 'Label'; type: '" + c.type + "' }")->size(), c.size)
             << describe(c.type);
     }
+}
+
+TEST_F(ControlsTest, AnIconThatIsReadyBesideALabelMovesRightAndStaysThere)
+{
+    options.dpi = 240;
+    start();
+    auto *button =
+        show(R"(QMButton { type: "small"; label: "Bellen"; icon.source: Pictures.image("food/IconPhone") })");
+    const auto iconX = [&button] {
+        const QVariant icon = QQmlProperty(button, "icon.source").read();
+        for (const QQuickItem *image : button->findChildren<QQuickItem *>())
+            if (image->inherits("QQuickImage") && image->property("source") == icon)
+                return image->mapToItem(button, QPointF()).x();
+        return -1.0;
+    };
+    const qreal centred = std::round((147 * 1.5 - 24 * 1.5) / 2);
+    EXPECT_EQ(iconX(), 15);
+    button->setProperty("label", "");
+    driver().settle();
+    EXPECT_EQ(iconX(), centred + 15);
+
+    // Shifted only once the icon reports ready while there is a label.
+    button = show(R"(QMButton { type: "small"; icon.source: Pictures.image("food/IconPhone") })");
+    EXPECT_EQ(iconX(), centred);
+    button->setProperty("label", "Bellen");
+    driver().settle();
+    EXPECT_EQ(iconX(), 0);
+    QQmlProperty icon(button, "icon.source");
+    icon.write(QUrl(icon.read().toString().replace("IconPhone", "IconPhoneGreen")));
+    driver().settle();
+    EXPECT_EQ(iconX(), 15);
 }
 
 TEST_F(ControlsTest, AFillFallsBackToTheNextLargerVariant)
