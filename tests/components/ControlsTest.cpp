@@ -2,6 +2,7 @@
 #include "components/buttons/CustomCalloutButton.h"
 #include "components/containers/supportClasses/OrientedItem.h"
 #include "support/AppTest.h"
+#include "ui/View.h"
 #include "utils/ScreenUtils.h"
 
 #include <QQmlProperty>
@@ -64,6 +65,44 @@ TEST_F(ControlsTest, AnIconThatIsReadyBesideALabelMovesRightAndStaysThere)
     icon.write(QUrl(icon.read().toString().replace("IconPhone", "IconPhoneGreen")));
     driver().settle();
     EXPECT_EQ(iconX(), 15);
+}
+
+TEST_F(ControlsTest, TheActionBarGivesFixedColumnsOnlyWithTitleNavigationAndActionContent)
+{
+    options.dpi = 240;
+    start();
+    QQuickItem *root = show(R"(Item {
+        property Item extra: Item { implicitWidth: 80 }
+        width: 540
+        View {
+            id: screen
+            title: "Title"
+            navigationContent: Item { implicitWidth: 50 }
+            actionContent: Item { implicitWidth: 60 }
+        }
+        QMActionBarSkin { objectName: "bar"; hostComponent: screen; width: parent.width } })");
+    auto *bar = root->findChild<QQuickItem *>("bar");
+    auto *screen = root->findChild<View *>();
+    const auto widths = [bar] {
+        return std::pair(bar->findChild<QQuickItem *>("navigationGroup")->width(),
+                         bar->findChild<QQuickItem *>("actionGroup")->width());
+    };
+    EXPECT_EQ(bar->state(), "titleWithActionAndNavigation");
+    EXPECT_EQ(widths(), std::pair(50.0, 60.0));
+
+    screen->setProperty("titleContent", root->property("extra"));
+    EXPECT_EQ(bar->state(), "titleContentWithActionAndNavigation");
+    EXPECT_EQ(widths(), std::pair(60.0, 60.0));
+    EXPECT_FALSE(bar->findChild<QQuickItem *>("titleDisplay")->isVisible());
+    EXPECT_EQ(bar->findChild<QQuickItem *>("titleGroup")->width(), 80);
+
+    screen->setProperty("actionContent", QVariant::fromValue<QQuickItem *>(nullptr));
+    EXPECT_EQ(bar->state(), "titleContentWithNavigation");
+    EXPECT_EQ(widths(), std::pair(50.0, 0.0));
+    screen->setProperty("navigationContent", QVariant::fromValue<QQuickItem *>(nullptr));
+    screen->setProperty("titleContent", QVariant::fromValue<QQuickItem *>(nullptr));
+    EXPECT_EQ(bar->state(), "title");
+    EXPECT_TRUE(bar->findChild<QQuickItem *>("titleDisplay")->isVisible());
 }
 
 TEST_F(ControlsTest, AFillFallsBackToTheNextLargerVariant)
