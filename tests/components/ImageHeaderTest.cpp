@@ -107,6 +107,14 @@ TEST_P(CarouselTest, ShowsOnlyWhenEveryPictureHasLoadedAndKeepsItsRoomMeanwhile)
     }
 }
 
+TEST_P(CarouselTest, ASwipeThatStartsOnTheDotsPages)
+{
+    showCarousel("NewImageHeader", QStringList{wide, wide, wide});
+    const qreal dotsY = waitFor("indicator").bounds.center().y();
+    swipe({300, dotsY}, {100, dotsY});
+    EXPECT_EQ(pageAfter(0ms), 1);
+}
+
 TEST_P(CarouselTest, TakesItsListFromALayout)
 {
     const QQuickItem *item =
