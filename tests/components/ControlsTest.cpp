@@ -105,6 +105,45 @@ TEST_F(ControlsTest, TheActionBarGivesFixedColumnsOnlyWithTitleNavigationAndActi
     EXPECT_TRUE(bar->findChild<QQuickItem *>("titleDisplay")->isVisible());
 }
 
+TEST_F(ControlsTest, ThePageBarHasADotForEachPageWithinItsWidth)
+{
+    start();
+    QQuickItem *bar = show("VerticalPageIndicatorBar { width: 360 }");
+    const auto dots = [this] {
+        QList<QRectF> found;
+        for (const ScreenItem &item : driver().screen())
+            if (item.name == "pageDot" || item.name == "activePageDot")
+                found << item.bounds;
+        std::ranges::sort(found, {}, &QRectF::x);
+        return found;
+    };
+    const auto activeDots = [this] {
+        return std::ranges::count_if(driver().screen(),
+                                     [](const ScreenItem &item) { return item.name == "activePageDot"; });
+    };
+    EXPECT_TRUE(dots().isEmpty());
+    bar->setProperty("activeIndex", 2);
+    bar->setProperty("numPages", 4);
+    driver().settle();
+    EXPECT_EQ(dots().size(), 4);
+    EXPECT_EQ(waitFor("activePageDot").bounds, dots()[2]);
+
+    bar->setProperty("activeIndex", 5);
+    bar->setProperty("numPages", 60);
+    driver().settle();
+    const QList<QRectF> many = dots();
+    ASSERT_EQ(many.size(), 60);
+    EXPECT_EQ(activeDots(), 1);
+    for (const QRectF &dot : many)
+        EXPECT_TRUE(QRectF(0, 0, 360, 720).contains(dot)) << describe(dot);
+
+    bar->setProperty("numPages", 3);
+    driver().settle();
+    EXPECT_EQ(dots().size(), 3);
+    EXPECT_EQ(activeDots(), 0);
+    EXPECT_EQ(bar->property("activeIndex"), 5);
+}
+
 TEST_F(ControlsTest, AFillFallsBackToTheNextLargerVariant)
 {
     const QMap<int, QString> expected{{160, "list/star"}, {240, "list/star_HD"}, {480, ""}};
