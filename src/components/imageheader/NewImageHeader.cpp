@@ -28,8 +28,9 @@ qreal NewImageHeader::heightForWidth() const
 
 bool NewImageHeader::allLoaded() const
 {
-    return !listImages().isEmpty()
-           && std::ranges::all_of(listImages(), [](const ImageHeaderImage *picture) { return picture->valid(); });
+    return !listImages().isEmpty() && std::ranges::all_of(listImages(), [](const ImageHeaderImage *picture) {
+        return picture->valid();
+    });
 }
 
 void NewImageHeader::handlePress(bool pressed)
