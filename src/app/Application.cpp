@@ -115,7 +115,7 @@ Application::Application(Device &device, Clock &clock, const QString &server) : 
 void Application::initHandler()
 {
     const Logger &logger = QM::getMainLogger();
-    QM::getMain().navigator().pushView("LanguageSelectionView");
+    QM &main = QM::getMain();
 
     // The store brings the other managers into being, and hears of a failed load before this class does.
     StoreAppManager::getInstance();
@@ -123,9 +123,9 @@ void Application::initHandler()
 
     logger.info("Application DPI: {0}", Device::current().dpi());
     logger.info("Scalefactor DPI: {0}", ScreenUtils::scaleFactor());
-    logger.info("Application interface mode: {0}",
-                QM::isPhone() ? ApplicationInterfaceConstants::INTERFACE_MODE_PHONE
-                              : ApplicationInterfaceConstants::INTERFACE_MODE_TABLET);
+    main.fixInterfaceMode();
+    // The first screen lays itself out for the mode.
+    main.navigator().pushView("LanguageSelectionView");
     if (!QM::isPhone())
         Device::current().lockOrientation(Qt::LandscapeOrientation);
     if (!QMConstants::ProductionRelease || QMConstants::AdministratorVersion)

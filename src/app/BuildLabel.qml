@@ -1,17 +1,16 @@
 import QtQuick
 import Quillmere
 
-// Marks a build that is not for guests. It sits low enough in the corner to stay clear of the tab labels.
+// Marks a build that is not for guests, in the corner above every screen and popup. Its small text sits at
+// the foot of the label, below the last tab's caption.
 QMLabel {
     objectName: "buildLabel"
-    anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.dp(3) }
+    anchors { right: parent.right; bottom: parent.bottom; rightMargin: 5; bottomMargin: 5 }
     width: Theme.dp(150)
-    height: Theme.dp(6)
+    height: Theme.dp(10)
     horizontalAlignment: Text.AlignRight
     verticalAlignment: Text.AlignBottom
     elide: Text.ElideNone
     opacity: 0.6
     font.pixelSize: Theme.dp(6)
-    lineHeightMode: Text.FixedHeight
-    lineHeight: height
 }

@@ -6,20 +6,11 @@
 #include "platform/Layouts.h"
 
 namespace {
-
 const Logger logger("QM");
-
-InterfaceMode modeForScreen()
-{
-    const qreal smallerSide = std::min(QM::getWidth(), QM::getHeight());
-    return smallerSide >= ApplicationInterfaceConstants::MIN_DEVICE_WIDTH_TABLET() ? InterfaceMode::Tablet
-                                                                                   : InterfaceMode::Phone;
 }
 
-} // namespace
-
 QM::QM()
-    : _interfaceMode(modeForScreen()), _navigator(new ViewNavigator(&Device::current().stage())),
+    : _navigator(new ViewNavigator(&Device::current().stage())),
       _popupLayer(new QQuickItem(&Device::current().stage()))
 {
     fillParent(*_navigator);
@@ -30,6 +21,19 @@ QM::QM()
     connect(&device.stage(), &QQuickItem::heightChanged, this, &QM::stageSizeChanged);
     connect(&device, &Device::activated, this, &QM::activate);
     connect(&device, &Device::deactivated, this, &QM::deactivate);
+}
+
+void QM::fixInterfaceMode()
+{
+    if (_interfaceMode)
+        return;
+    const qreal smallerSide = std::min(getWidth(), getHeight());
+    _interfaceMode = smallerSide >= ApplicationInterfaceConstants::MIN_DEVICE_WIDTH_TABLET()
+                         ? InterfaceMode::Tablet
+                         : InterfaceMode::Phone;
+    logger.info("Application interface mode: {0}",
+                isPhone() ? ApplicationInterfaceConstants::INTERFACE_MODE_PHONE
+                          : ApplicationInterfaceConstants::INTERFACE_MODE_TABLET);
 }
 
 const Logger &QM::getMainLogger()

@@ -26,9 +26,12 @@ public:
     /// A square screen counts as upright.
     static bool isLandscape() { return getWidth() > getHeight(); }
 
-    /// Fixed for the run.
-    static InterfaceMode applicationInterfaceMode() { return getMain()._interfaceMode; }
+    /// None until start-up fixes it, then the same for the run.
+    static std::optional<InterfaceMode> applicationInterfaceMode() { return getMain()._interfaceMode; }
     static bool isPhone() { return applicationInterfaceMode() == InterfaceMode::Phone; }
+    /// Tablet when the smaller side of the screen is at least the tablet width; a second call changes
+    /// nothing.
+    void fixInterfaceMode();
 
     /// Shows the start screens and the main tabbed screen.
     ViewNavigator &navigator() const { return *_navigator; }
@@ -45,7 +48,7 @@ private:
     friend Singleton;
     QM();
 
-    InterfaceMode _interfaceMode;
+    std::optional<InterfaceMode> _interfaceMode;
     // Both belong to the stage.
     ViewNavigator *_navigator;
     QQuickItem *_popupLayer;

@@ -5,6 +5,7 @@
 #include "platform/Logger.h"
 #include "platform/Storage.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 
 namespace {
@@ -86,7 +87,9 @@ bool StoreAppManager::saveMessagingSetting(int option)
 bool StoreAppManager::readLanguage()
 {
     const auto bytes = read("readLanguage", LanguageFile);
-    return bytes && cacheLanguage(QString::fromUtf8(*bytes));
+    // The file holds the locale and nothing else: a byte-order mark is kept, so that it fails the check.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return bytes && cacheLanguage(decoder.decode(*bytes));
 }
 
 bool StoreAppManager::readPark()

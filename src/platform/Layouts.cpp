@@ -1,8 +1,15 @@
 #include "platform/Layouts.h"
 
+#include "platform/Logger.h"
 #include "platform/Runtime.h"
 
 #include <QQmlComponent>
+
+#include <cstdlib>
+
+namespace {
+const Logger logger("Layouts");
+}
 
 QQuickItem *createLayoutItem(const QString &name, QQuickItem *parent, QVariantMap properties)
 {
@@ -15,8 +22,10 @@ QQuickItem *createLayoutItem(const QString &name, QQuickItem *parent, QVariantMa
     auto *item = component.isReady()
                      ? qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties))
                      : nullptr;
-    if (!item)
-        qFatal("Can't build the layout %s: %s", qPrintable(name), qPrintable(component.errorString()));
+    if (!item) {
+        logger.fatal("createLayoutItem, Can't build the layout {0}: {1}", name, component.errorString());
+        std::abort();
+    }
     item->setParent(parent);
     return item;
 }

@@ -1,6 +1,7 @@
 #include "platform/Logger.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -17,6 +18,14 @@ void passFatalOnly(QLoggingCategory *category)
 {
     for (const QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
         category->setEnabled(type, false);
+}
+
+QString filled(const QString &format, const QStringList &values)
+{
+    Text::Replacements replacements;
+    for (const QString &value : values)
+        replacements.emplace_back(QString("{%1}").arg(replacements.size()), value);
+    return Text::fill(format, replacements);
 }
 
 } // namespace
@@ -36,9 +45,14 @@ bool Logger::isAppCategory(const char *name)
 
 void Logger::writeLine(QtMsgType type, const QString &format, const QStringList &values) const
 {
-    Text::Replacements replacements;
-    for (const QString &value : values)
-        replacements.emplace_back(QString("{%1}").arg(replacements.size()), value);
-    qt_message_output(type, {nullptr, 0, nullptr, _category.categoryName()},
-                      Text::fill(format, replacements));
+    qt_message_output(type, {nullptr, 0, nullptr, _category.categoryName()}, filled(format, values));
+}
+
+void Logger::writeFatal(const QString &format, const QStringList &values) const
+{
+    // Qt ends the process after a fatal message, so the line is formatted here and written to the console.
+    const QString line = qFormatLogMessage(QtFatalMsg, {nullptr, 0, nullptr, _category.categoryName()},
+                                           filled(format, values));
+    std::fprintf(stderr, "%s\n", qPrintable(line));
+    std::fflush(stderr);
 }

@@ -23,6 +23,11 @@ public:
     {
         write(QtCriticalMsg, format, values...);
     }
+    /// Passes in every build. Unlike Qt's own fatal message it does not end the process: the caller decides.
+    void fatal(const QString &format, const auto &...values) const
+    {
+        writeFatal(format, {QVariant(values).toString()...});
+    }
 
 private:
     void write(QtMsgType type, const QString &format, const auto &...values) const
@@ -31,6 +36,7 @@ private:
             writeLine(type, format, {QVariant(values).toString()...});
     }
     void writeLine(QtMsgType type, const QString &format, const QStringList &values) const;
+    void writeFatal(const QString &format, const QStringList &values) const;
 
     QLoggingCategory _category;
 };

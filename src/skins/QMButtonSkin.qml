@@ -9,8 +9,11 @@ ButtonSkinBase {
     property alias middle: slices.middle
     property alias rightCap: slices.rightCap
     property alias labelColor: label.color
-    // Whether an icon beside a label moves toward it.
+    // Whether the icon moves right when it is ready while the button has a label. Once moved it stays,
+    // also when the label is cleared later.
     property bool shiftsIcon: false
+    property bool iconShifted: false
+    property bool completed: false
     property size iconBox: Qt.size(Theme.dp(24), Theme.dp(24))
 
     readonly property real padding: ApplicationInterfaceConstants.QMButtonPadding
@@ -30,11 +33,22 @@ ButtonSkinBase {
         rightCap: "qm_button_right"
     }
 
+    function noteIconReady() {
+        if (shiftsIcon && hasLabel)
+            iconShifted = true
+    }
+
+    Component.onCompleted: {
+        completed = true
+        if (hasIcon)
+            noteIconReady()
+    }
+
     Item {
         id: iconHolder
-        x: !root.hasLabel ? Math.round((root.width - width) / 2)
-                          : root.shiftsIcon ? ApplicationInterfaceConstants.QMIconPadding
-                                            : ApplicationInterfaceConstants.QMButtonSmallPaddingLeft
+        x: (!root.hasLabel ? Math.round((root.width - width) / 2)
+                           : root.shiftsIcon ? 0 : ApplicationInterfaceConstants.QMButtonSmallPaddingLeft)
+           + (root.iconShifted ? ApplicationInterfaceConstants.QMIconPadding : 0)
         anchors.verticalCenter: parent.verticalCenter
         width: root.iconBox.width
         height: root.iconBox.height
@@ -44,6 +58,8 @@ ButtonSkinBase {
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
             source: root.hostComponent.icon.source
+            // A picture that is ready before the look is complete counts once the look is.
+            onStatusChanged: if (status === Image.Ready && root.completed) root.noteIconReady()
         }
     }
 

@@ -11,6 +11,8 @@ class View : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER _title NOTIFY titleChanged)
+    /// Shown in the middle of the action bar in place of the title.
+    Q_PROPERTY(QQuickItem *titleContent MEMBER _titleContent NOTIFY titleContentChanged)
     Q_PROPERTY(QQuickItem *navigationContent MEMBER _navigationContent NOTIFY navigationContentChanged)
     Q_PROPERTY(QQuickItem *actionContent MEMBER _actionContent NOTIFY actionContentChanged)
     Q_PROPERTY(bool actionBarVisible MEMBER _actionBarVisible NOTIFY actionBarVisibleChanged)
@@ -26,6 +28,7 @@ public:
 
 signals:
     void titleChanged();
+    void titleContentChanged();
     void navigationContentChanged();
     void actionContentChanged();
     void actionBarVisibleChanged();
@@ -52,6 +55,7 @@ private:
     QQuickItem *createBarContent(const QString &layout);
 
     QString _title;
+    QQuickItem *_titleContent = nullptr;
     QQuickItem *_navigationContent = nullptr;
     QQuickItem *_actionContent = nullptr;
     bool _actionBarVisible = true;

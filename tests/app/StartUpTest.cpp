@@ -56,6 +56,20 @@ TEST_P(StartUpTest, ANewGuestReachesAParkAndIsBackInItAtTheNextStart)
     waitFor("ParkHomeView");
 }
 
+TEST_P(StartUpTest, TheInterfaceModeIsFixedAfterTheProbeStartsAndBeforeTheFirstScreen)
+{
+    start();
+    const QString mode = onPhone() ? "modePhone" : "modeTablet";
+    QList<qsizetype> positions;
+    for (const QString &line :
+         QStringList{"ConnectivityManager start", "QM Scalefactor DPI: 1",
+                     "QM Application interface mode: " + mode, "LanguageSelectionView viewActivateHandler"})
+        positions << log.text().indexOf(line);
+    EXPECT_EQ(log.text().count("Application interface mode"), 1);
+    EXPECT_GE(positions.first(), 0);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end())) << describe(positions);
+}
+
 TEST_P(StartUpTest, AParkThatFailsToLoadIsForgotten)
 {
     servePackage({.files = {demo::PackageFile::of("db.sqlite", QByteArray("No database. ").repeated(100))}});

@@ -117,6 +117,23 @@ TEST_P(PagedColumnsTest, AListInAColumnScrollsAndLeavesTheSidewaysSwipe)
     EXPECT_EQ(position(), 360);
 }
 
+TEST_P(PagedColumnsTest, ASwipeThatStartsOnAButtonOrTheDotsPagesToo)
+{
+    const QRectF next = waitFor("pagingNext").bounds;
+    const QRectF dots = waitFor("indicator").bounds;
+    EXPECT_EQ(dots.bottom(), 720);
+    EXPECT_EQ(container->getColumn(0)->height(), dots.top()) << "the columns end above the dots";
+    swipe(next.center(), next.center() - QPointF(200, 0));
+    EXPECT_EQ(container->currentPage(), 2);
+    swipe({20, dots.center().y()}, {220, dots.center().y()});
+    EXPECT_EQ(container->currentPage(), 1);
+    swipe({300, dots.center().y()}, {100, dots.center().y()});
+    EXPECT_EQ(container->currentPage(), 2);
+    const QRectF previous = waitFor("pagingPrev").bounds;
+    swipe(previous.center(), previous.center() + QPointF(200, 0));
+    EXPECT_EQ(container->currentPage(), 1);
+}
+
 TEST_P(PagedColumnsTest, PagesByButtonAndKeepsItsPlaceOverARotation)
 {
     tap("pagingPrev");

@@ -2,7 +2,10 @@
 #include "components/buttons/CustomCalloutButton.h"
 #include "components/containers/supportClasses/OrientedItem.h"
 #include "support/AppTest.h"
+#include "ui/View.h"
 #include "utils/ScreenUtils.h"
+
+#include <QQmlProperty>
 
 namespace {
 
@@ -31,6 +34,114 @@ TEST_F(ControlsTest, AButtonTakesTheSizeOfItsType)
         EXPECT_EQ(show("QMButton { label: 'Label'; type: '" + c.type + "' }")->size(), c.size)
             << describe(c.type);
     }
+}
+
+TEST_F(ControlsTest, AnIconThatIsReadyBesideALabelMovesRightAndStaysThere)
+{
+    options.dpi = 240;
+    start();
+    auto *button =
+        show(R"(QMButton { type: "small"; label: "Bellen"; icon.source: Pictures.image("food/IconPhone") })");
+    const auto iconX = [&button] {
+        const QVariant icon = QQmlProperty(button, "icon.source").read();
+        for (const QQuickItem *image : button->findChildren<QQuickItem *>())
+            if (image->inherits("QQuickImage") && image->property("source") == icon)
+                return image->mapToItem(button, QPointF()).x();
+        return -1.0;
+    };
+    const qreal centred = std::round((147 * 1.5 - 24 * 1.5) / 2);
+    EXPECT_EQ(iconX(), 15);
+    button->setProperty("label", "");
+    driver().settle();
+    EXPECT_EQ(iconX(), centred + 15);
+
+    // Shifted only once the icon reports ready while there is a label.
+    button = show(R"(QMButton { type: "small"; icon.source: Pictures.image("food/IconPhone") })");
+    EXPECT_EQ(iconX(), centred);
+    button->setProperty("label", "Bellen");
+    driver().settle();
+    EXPECT_EQ(iconX(), 0);
+    QQmlProperty icon(button, "icon.source");
+    icon.write(QUrl(icon.read().toString().replace("IconPhone", "IconPhoneGreen")));
+    driver().settle();
+    EXPECT_EQ(iconX(), 15);
+}
+
+TEST_F(ControlsTest, TheActionBarGivesFixedColumnsOnlyWithTitleNavigationAndActionContent)
+{
+    options.dpi = 240;
+    start();
+    QQuickItem *root = show(R"(Item {
+        property Item extra: Item { implicitWidth: 80 }
+        width: 540
+        View {
+            id: screen
+            title: "Title"
+            navigationContent: Item { implicitWidth: 50 }
+            actionContent: Item { implicitWidth: 60 }
+        }
+        QMActionBarSkin { objectName: "bar"; hostComponent: screen; width: parent.width } })");
+    auto *bar = root->findChild<QQuickItem *>("bar");
+    auto *screen = root->findChild<View *>();
+    const auto widths = [bar] {
+        return std::pair(bar->findChild<QQuickItem *>("navigationGroup")->width(),
+                         bar->findChild<QQuickItem *>("actionGroup")->width());
+    };
+    EXPECT_EQ(bar->state(), "titleWithActionAndNavigation");
+    EXPECT_EQ(widths(), std::pair(50.0, 60.0));
+
+    screen->setProperty("titleContent", root->property("extra"));
+    EXPECT_EQ(bar->state(), "titleContentWithActionAndNavigation");
+    EXPECT_EQ(widths(), std::pair(60.0, 60.0));
+    EXPECT_FALSE(bar->findChild<QQuickItem *>("titleDisplay")->isVisible());
+    EXPECT_EQ(bar->findChild<QQuickItem *>("titleGroup")->width(), 80);
+
+    screen->setProperty("actionContent", QVariant::fromValue<QQuickItem *>(nullptr));
+    EXPECT_EQ(bar->state(), "titleContentWithNavigation");
+    EXPECT_EQ(widths(), std::pair(50.0, 0.0));
+    screen->setProperty("navigationContent", QVariant::fromValue<QQuickItem *>(nullptr));
+    screen->setProperty("titleContent", QVariant::fromValue<QQuickItem *>(nullptr));
+    EXPECT_EQ(bar->state(), "title");
+    EXPECT_TRUE(bar->findChild<QQuickItem *>("titleDisplay")->isVisible());
+}
+
+TEST_F(ControlsTest, ThePageBarHasADotForEachPageWithinItsWidth)
+{
+    start();
+    QQuickItem *bar = show("VerticalPageIndicatorBar { width: 360 }");
+    const auto dots = [this] {
+        QList<QRectF> found;
+        for (const ScreenItem &item : driver().screen())
+            if (item.name == "pageDot" || item.name == "activePageDot")
+                found << item.bounds;
+        std::ranges::sort(found, {}, &QRectF::x);
+        return found;
+    };
+    const auto activeDots = [this] {
+        return std::ranges::count_if(driver().screen(),
+                                     [](const ScreenItem &item) { return item.name == "activePageDot"; });
+    };
+    EXPECT_TRUE(dots().isEmpty());
+    bar->setProperty("activeIndex", 2);
+    bar->setProperty("numPages", 4);
+    driver().settle();
+    EXPECT_EQ(dots().size(), 4);
+    EXPECT_EQ(waitFor("activePageDot").bounds, dots()[2]);
+
+    bar->setProperty("activeIndex", 5);
+    bar->setProperty("numPages", 60);
+    driver().settle();
+    const QList<QRectF> many = dots();
+    ASSERT_EQ(many.size(), 60);
+    EXPECT_EQ(activeDots(), 1);
+    for (const QRectF &dot : many)
+        EXPECT_TRUE(QRectF(0, 0, 360, 720).contains(dot)) << describe(dot);
+
+    bar->setProperty("numPages", 3);
+    driver().settle();
+    EXPECT_EQ(dots().size(), 3);
+    EXPECT_EQ(activeDots(), 0);
+    EXPECT_EQ(bar->property("activeIndex"), 5);
 }
 
 TEST_F(ControlsTest, AFillFallsBackToTheNextLargerVariant)

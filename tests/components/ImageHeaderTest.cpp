@@ -83,21 +83,36 @@ TEST_P(CarouselTest, CyclesUnlessItIsHeldPausedOrOffTheStage)
     EXPECT_EQ(pageAfter(6s), 0);
 }
 
-TEST_P(CarouselTest, ShowsOnlyWhenEveryPictureHasLoaded)
+TEST_P(CarouselTest, ShowsOnlyWhenEveryPictureHasLoadedAndKeepsItsRoomMeanwhile)
 {
     server.route("/tall.*", demo::Reply{.body = picture(100, 100)});
+    server.route("/stalled.*", demo::Reply{.body = picture(100, 100), .fault = demo::Reply::Fault::Stall});
     showCarousel("NewImageHeader",
                  QVariant::fromValue(QList{QUrl::fromLocalFile(wide), QUrl(server.origin() + "/tall")}));
     waitFor("activePageDot");
     EXPECT_EQ(carousel->height(), 360);
 
-    for (const QStringList &images :
-         {QStringList{""}, {wide, storagePath("broken.png")}, {storagePath()}, {}}) {
+    // Room for the pictures that have loaded, or for the design size while none has; none without pictures.
+    const qreal designHeight = std::round(348.0 * 150 / 440) + 12;
+    for (const auto &[images, height] :
+         QList<std::pair<QStringList, qreal>>{{{wide, server.origin() + "/stalled"}, 116 + 12},
+                                              {{wide, storagePath("broken.png")}, 116 + 12},
+                                              {{storagePath()}, designHeight},
+                                              {{""}, 0},
+                                              {{}, 0}}) {
         carousel->setImages(images);
         driver().settle();
-        EXPECT_FALSE(carousel->isVisible());
-        EXPECT_EQ(carousel->height(), 0);
+        EXPECT_FALSE(carousel->isVisible()) << describe(images);
+        EXPECT_EQ(carousel->height(), height) << describe(images);
     }
+}
+
+TEST_P(CarouselTest, ASwipeThatStartsOnTheDotsPages)
+{
+    showCarousel("NewImageHeader", QStringList{wide, wide, wide});
+    const qreal dotsY = waitFor("indicator").bounds.center().y();
+    swipe({300, dotsY}, {100, dotsY});
+    EXPECT_EQ(pageAfter(0ms), 1);
 }
 
 TEST_P(CarouselTest, TakesItsListFromALayout)

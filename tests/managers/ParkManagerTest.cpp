@@ -1,5 +1,7 @@
 #include "managers/park/ParkManager.h"
 
+#include "demoserver/Package.h"
+#include "managers/database/DatabaseManager.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -30,6 +32,37 @@ TEST_F(ParkManagerTest, OneParkIsOpenAtATime)
     parks.closeActivePark();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(parks.activePark(), nullptr);
+}
+
+TEST_F(ParkManagerTest, ARowThatComesAfterItsParkClosedIsLoggedAndGoesNowhere)
+{
+    store("db.sqlite",
+          demo::buildDatabase("CREATE TABLE parks AS SELECT 3 AS id, '123' AS reception_phonenumber;"));
+    ParkManager &parks = ParkManager::getInstance();
+    DatabaseManager &database = DatabaseManager::getInstance();
+    const QString warning =
+        "selectParkDetailsCompleteHandler, Can NOT load park details from database. There is "
+        "no open park to apply the data to.";
+    for (const bool closeAtOnce : {false, true}) {
+        parks.openPark(3, "Three");
+        const ParkData *park = parks.activePark();
+        bool opened = false;
+        const QObject scope;
+        // Heard after the park manager has asked for the row.
+        QObject::connect(&database, &DatabaseManager::databaseOpened, &scope, [&] {
+            opened = true;
+            if (closeAtOnce)
+                parks.closeActivePark();
+        });
+        database.openDatabase(storagePath("db.sqlite"));
+        waitUntil([&opened] { return opened; });
+        if (!closeAtOnce) {
+            waitUntil([park] { return park->getPhoneNumber() == "123"; });
+            parks.closeActivePark();
+        }
+        driver().settle();
+        EXPECT_EQ(log.contains(warning), closeAtOnce);
+    }
 }
 
 TEST_F(ParkManagerTest, OnlyConfiguredParksCanBeRestored)

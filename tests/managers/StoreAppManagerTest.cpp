@@ -29,7 +29,7 @@ TEST_F(StoreAppManagerTest, ChoicesAreStoredAsTheirBareBytesForTheOwnerOnly)
 
 TEST_F(StoreAppManagerTest, DamagedFilesCountAsNoChoice)
 {
-    for (const char *text : {"", "en_US\n", "en_us", "es_ES"}) {
+    for (const char *text : {"", "en_US\n", "\357\273\277en_US", "en_us", "es_ES"}) {
         store(".QMLanguage", text);
         EXPECT_FALSE(choices().hasLanguageSet()) << text;
     }

@@ -3,6 +3,7 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Layouts.h"
 #include "support/AppTest.h"
+#include "utils/ScreenUtils.h"
 #include "views/QMMainTabBarView.h"
 
 namespace {
@@ -45,8 +46,11 @@ TEST_P(MainScreenTest, ShowsTheTabsThatFitTheDeviceAndThePark)
     const qreal moreWidth = waitFor("callout_morebutton").bounds.width();
     for (const int index : expected)
         EXPECT_NEAR(waitFor("tab" + QString::number(index)).bounds.width(), moreWidth, 1) << index;
-    // The build label in the corner stays clear of the last button's label.
-    EXPECT_FALSE(waitFor("buildLabel").bounds.intersects(waitFor("More").bounds));
+    // The build label lies in the corner, 5 pixels in from both edges.
+    const qreal scale = ScreenUtils::scaleFactor();
+    EXPECT_EQ(
+        waitFor("buildLabel").bounds,
+        QRectF(QM::getWidth() - 150 * scale - 5, QM::getHeight() - 10 * scale - 5, 150 * scale, 10 * scale));
 
     constexpr int ParkWithoutFood = 4;
     startInPark(ParkWithoutFood);

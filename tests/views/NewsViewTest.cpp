@@ -66,6 +66,10 @@ TEST_P(NewsViewTest, ACardOpensItsMessageOrItsSection)
         waitFor("newsCard0");
     } else {
         EXPECT_TRUE(sees("newsCard1")) << "the list stays beside the message";
+        // The picture's shadow band stays over the message, along the list.
+        const QRectF band = waitFor("shadowBand").bounds;
+        EXPECT_EQ(band.topLeft(), waitFor("fillUpImage").bounds.topLeft());
+        EXPECT_EQ(band.height(), waitFor("fillUpImage").bounds.height());
     }
 
     tap("newsCard2");

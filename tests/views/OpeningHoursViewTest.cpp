@@ -70,6 +70,26 @@ TEST_F(OpeningHoursViewTest, GroupsEachLocalDayByTypeUnderHeaders)
     EXPECT_FALSE(sees("notFoundText"));
 }
 
+TEST_F(OpeningHoursViewTest, AColumnShowsItsCaptionOnRequest)
+{
+    clock.setNow(QDateTime({2027, 6, 16}, {0, 10}));
+    serveRows({{"Pool", "pool", 0}});
+    startInPark(1, "de_DE");
+    tap("tab3");
+    const QRectF title = waitFor("Mittwoch 16/06/27").bounds;
+    EXPECT_FALSE(sees("headerText"));
+
+    OpeningHoursList *column = dayColumns<OpeningHoursList>(*sectionView<OpeningHoursView>(3)).first();
+    column->setProperty("showHeaderText", true);
+    const ScreenItem caption = waitFor("headerText");
+    EXPECT_EQ(caption.text, "Öffnungszeiten");
+    EXPECT_LT(caption.bounds.bottom(), waitFor("Mittwoch 16/06/27").bounds.bottom());
+    EXPECT_LT(waitFor("Mittwoch 16/06/27").bounds.top(), title.bottom());
+    column->setProperty("showHeaderText", false);
+    EXPECT_FALSE(sees("headerText"));
+    EXPECT_EQ(waitFor("Mittwoch 16/06/27").bounds, title);
+}
+
 TEST_F(OpeningHoursViewTest, SaysSoWhenNothingIsOpenFromTodayOn)
 {
     serveRows({{"Pool", "yesterday", -1}});

@@ -1,7 +1,10 @@
 #include "components/imageheader/NewImageHeader.h"
 
 #include "components/CustomPopupWindow.h"
+#include "core/ApplicationInterfaceConstants.h"
 #include "platform/Properties.h"
+
+#include <algorithm>
 
 NewImageHeader::NewImageHeader(QQuickItem *parent) : HeaderCarousel(EmptyEntries::Skipped, parent)
 {
@@ -10,14 +13,24 @@ NewImageHeader::NewImageHeader(QQuickItem *parent) : HeaderCarousel(EmptyEntries
 
 qreal NewImageHeader::heightForWidth() const
 {
+    if (listImages().isEmpty())
+        return 0;
     qreal tallest = 0;
     for (const ImageHeaderImage *picture : listImages()) {
-        if (!picture->valid())
-            return 0;
-        const QSizeF size = picture->naturalSize();
-        tallest = std::max(tallest, size.height() / size.width());
+        if (picture->valid()) {
+            const QSizeF size = picture->naturalSize();
+            tallest = std::max(tallest, size.height() / size.width());
+        }
     }
-    return tallest;
+    using Sizes = ApplicationInterfaceConstants;
+    return tallest > 0 ? tallest : Sizes::ImageHeaderDefaultHeight() / Sizes::ImageHeaderDefaultWidth();
+}
+
+bool NewImageHeader::allLoaded() const
+{
+    return !listImages().isEmpty() && std::ranges::all_of(listImages(), [](const ImageHeaderImage *picture) {
+        return picture->valid();
+    });
 }
 
 void NewImageHeader::handlePress(bool pressed)

@@ -9,7 +9,7 @@ NewImageHeaderBase {
     width: parent ? parent.width : 0
     implicitHeight: heightForWidth > 0
                     ? Math.round((width - 2 * frame.frameWidth) * heightForWidth) + 2 * frame.frameWidth : 0
-    visible: heightForWidth > 0
+    visible: allLoaded
     strip: frame.strip
 
     HeaderCarouselFrame {

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Quillmere
 
-// A dot for each page. Of more dots than fit, those around the active one show.
+// A dot for each page. Where the dots do not fit at their gap, they move closer together.
 Rectangle {
     id: root
 
@@ -10,11 +10,10 @@ Rectangle {
     property int activeIndex: -1
     readonly property alias indicatorsGroup: indicatorsGroup
 
-    readonly property real pitch: ApplicationInterfaceConstants.PageIndicatorDiameter + indicatorsGroup.spacing
-    readonly property int numDots: Math.max(0, Math.min(numPages, Math.floor(width / pitch) - 1))
-    readonly property int firstPage: Math.max(0, Math.min(activeIndex - Math.floor(numDots / 2), numPages - numDots))
+    readonly property real diameter: ApplicationInterfaceConstants.PageIndicatorDiameter
+    readonly property real gap: ApplicationInterfaceConstants.PageIndicatorGap
 
-    implicitWidth: (numPages + 1) * pitch
+    implicitWidth: numPages * diameter + Math.max(0, numPages + 1) * gap
     implicitHeight: ApplicationInterfaceConstants.VerticalPageIndicatorHeight
     color: "transparent"
     Accessible.role: Accessible.Indicator
@@ -25,15 +24,19 @@ Rectangle {
 
         objectName: "indicatorsGroup"
         anchors.centerIn: parent
-        spacing: ApplicationInterfaceConstants.PageIndicatorGap
+        spacing: root.numPages > 1 ? Math.min(root.gap, (root.width - 2 * root.gap - root.numPages * root.diameter)
+                                                          / (root.numPages - 1))
+                                   : root.gap
 
         Repeater {
-            model: root.numDots
+            model: Math.max(0, root.numPages)
 
             PageIndicator {
                 required property int index
 
-                active: root.firstPage + index === root.activeIndex
+                active: index === root.activeIndex
+                // Above its neighbours where the dots overlap.
+                z: active ? 1 : 0
             }
         }
     }

@@ -10,7 +10,7 @@
 class PagedStrip : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(PagedStripBase)
-    Q_PROPERTY(QQuickItem *flickable MEMBER _flickable)
+    Q_PROPERTY(QQuickItem *flickable MEMBER _flickable NOTIFY flickableChanged)
     Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth NOTIFY contentWidthChanged)
     Q_PROPERTY(qreal horizontalScrollPosition READ position NOTIFY horizontalScrollPositionChanged)
     Q_PROPERTY(int leadingPage READ leadingPage NOTIFY leadingPageChanged)
@@ -47,6 +47,7 @@ public:
     Q_INVOKABLE void settle();
 
 signals:
+    void flickableChanged();
     void contentWidthChanged();
     void horizontalScrollPositionChanged();
     void leadingPageChanged();

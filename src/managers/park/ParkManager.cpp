@@ -10,6 +10,10 @@ namespace {
 
 const Logger logger("ParkManager");
 
+constexpr auto NoParkForDetails =
+    "selectParkDetailsCompleteHandler, Can NOT load park details from database. There "
+    "is no open park to apply the data to.";
+
 ConfiguredPark parkFrom(const XmlElement &element)
 {
     const auto number = [&element](const char *name) {
@@ -80,6 +84,9 @@ void ParkManager::closeActivePark()
     }
     GPSManager::getInstance().turnOff();
     _activePark.reset();
+    // Closing the park closes its database, which drops the row still due: it finds no park to go to.
+    if (std::exchange(_parkDetailsDue, false))
+        logger.warn(NoParkForDetails);
     emit parkClosed();
 }
 
@@ -92,19 +99,21 @@ void ParkManager::databaseOpenedHandler()
             "apply the data to.");
         return;
     }
-    // The park is the context, so an answer for one that was closed meanwhile is dropped.
-    DatabaseManager::getInstance().executeQuery(
-        {"SELECT * FROM parks WHERE id = :parkId", {{":parkId", _activePark->getParkId()}}}, activePark(),
+    const RequestId request = DatabaseManager::getInstance().executeQuery(
+        {"SELECT * FROM parks WHERE id = :parkId", {{":parkId", _activePark->getParkId()}}}, this,
         [this](const SqlResult &result) { selectParkDetailsCompleteHandler(result); },
-        [](const SqlError &error) {
+        [this](const SqlError &error) {
+            _parkDetailsDue = false;
             logger.error("selectParkDetailsQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);
         });
+    _parkDetailsDue = request != RequestId::None;
 }
 
 void ParkManager::selectParkDetailsCompleteHandler(const SqlResult &result)
 {
     logger.debug("selectParkDetailsCompleteHandler");
+    _parkDetailsDue = false;
     if (result.rows.isEmpty()) {
         logger.warn("Can't NOT load park details from database. Zero rows returned by database.");
         return;

@@ -35,4 +35,6 @@ private:
     void selectParkDetailsCompleteHandler(const SqlResult &result);
 
     std::unique_ptr<ParkData> _activePark;
+    /// The park's row has been asked for and has not come back yet.
+    bool _parkDetailsDue = false;
 };

@@ -70,9 +70,10 @@ NewsViewBase {
             id: fillUpImage
             objectName: "fillUpImage"
             imageSource: root.hasMessage ? "" : Pictures.picture(imageClass)
-            enableShadow: !root.hasMessage
 
+            // Behind the empty picture and its shadow band, which the message keeps.
             NewsContent {
+                z: -1
                 anchors.fill: parent
                 visible: root.hasMessage
                 item: root.message

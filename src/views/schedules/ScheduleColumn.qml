@@ -8,6 +8,9 @@ Item {
 
     required property ScheduleList column
     property Component delegate
+    // A caption above the title, shown on request.
+    property string headerText
+    property bool showHeaderText: false
 
     Rectangle {
         id: titleRow
@@ -15,14 +18,27 @@ Item {
         height: Theme.dp(42)
         color: Theme.darkGreen
 
-        QMLabel {
-            objectName: "listTitle"
-            anchors { fill: parent; leftMargin: ApplicationInterfaceConstants.OpeningHoursItemOffset; rightMargin: anchors.leftMargin }
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignHCenter
-            color: "white"
-            font.weight: Theme.qmFontStrong
-            text: root.column.listTitle
+        Column {
+            anchors { verticalCenter: parent.verticalCenter; left: parent.left; right: parent.right; leftMargin: ApplicationInterfaceConstants.OpeningHoursItemOffset; rightMargin: anchors.leftMargin }
+
+            QMLabel {
+                objectName: "headerText"
+                width: parent.width
+                visible: root.showHeaderText
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.lightGreen
+                font.pixelSize: Theme.captionSize
+                text: root.headerText
+            }
+
+            QMLabel {
+                objectName: "listTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: "white"
+                font.weight: Theme.qmFontStrong
+                text: root.column.listTitle
+            }
         }
     }
 

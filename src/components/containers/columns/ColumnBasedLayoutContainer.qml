@@ -16,13 +16,17 @@ ColumnBasedLayoutContainerBase {
 
         objectName: "scrollContainer"
         width: root.width
-        height: root.height - (root.showPageIndicator ? indicator.height : 0)
+        height: root.height - bottomReach
+        bottomReach: root.showPageIndicator ? indicator.height : 0
     }
 
+    // The dots and the buttons lie on the strip's flickable, so that a swipe that starts on them pages as
+    // one that starts on a column does, while a tap on a button still pages by one.
     VerticalPageIndicatorBar {
         id: indicator
 
         objectName: "indicator"
+        parent: strip.flickable
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         visible: root.showPageIndicator
         color: Theme.paper
@@ -31,6 +35,7 @@ ColumnBasedLayoutContainerBase {
     }
 
     PagingButton {
+        parent: strip.flickable
         anchors { left: parent.left; top: parent.top; topMargin: 1 }
         type: PagingButton.PAGING_PREV
         visible: root.showPaging
@@ -39,6 +44,7 @@ ColumnBasedLayoutContainerBase {
     }
 
     PagingButton {
+        parent: strip.flickable
         anchors { right: parent.right; top: parent.top; topMargin: 1 }
         type: PagingButton.PAGING_NEXT
         visible: root.showPaging
