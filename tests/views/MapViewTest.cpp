@@ -1,10 +1,15 @@
+#include "views/map/MapView.h"
+
 #include "components/ContentImage.h"
 #include "components/MapLegend.h"
 #include "components/containers/scroll/ScrollAndZoomContainer.h"
 #include "core/QM.h"
+#include "demoserver/CrowdedContent.h"
 #include "managers/map/HotspotManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "managers/resources/ParkResourceManager.h"
 #include "platform/Density.h"
+#include "platform/Storage.h"
 #include "support/AppTest.h"
 #include "support/TestPictures.h"
 #include "ui/TabbedViewNavigator.h"
@@ -188,8 +193,36 @@ TEST_P(MapViewTest, EachEntryIsAPinThatMovesWithTheMapAndComesOnceAgain)
 
     tap("tab3");
     tap("tab1");
-    waitUntil([this, &shown] { return pins() != shown && pins().size() == 5; });
+    EXPECT_EQ(pins(), shown) << "the list is read again; its pins show it already";
     EXPECT_EQ(item("MapView").findChild<HotspotContainer *>()->childItems().size(), 5);
+
+    Storage::write(
+        ParkResourceManager::getResourceURIForCurrentPark(MapView::HOTSPOT_LIST_FILE).toLocalFile(),
+        R"(<pins><pin type="food" x="1" y="2"/><pin type="popup" x="3" y="4" data="1"/></pins>)");
+    tap("tab3");
+    tap("tab1");
+    shown = pins();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1]->position(), QPointF(3, 4));
+    EXPECT_EQ(item("MapView").findChild<HotspotContainer *>()->childItems().size(), 2);
+}
+
+TEST_P(MapViewTest, AListOfTwentyThousandPinsShowsTheFirstFewHundredAndTheMapStaysUsable)
+{
+    const QByteArray list = demo::crowdedHotspotList(20'000, {2000, 1600});
+    serveMap(list);
+    openMap();
+    const QList<HotspotPin *> shown = pins();
+    ASSERT_EQ(shown.size(), HotspotContainer::MAX_PINS);
+    EXPECT_TRUE(log.contains("the list holds 20000 pins; the map shows the first 200"));
+    const HotspotListEntry last = parseHotspotList(list)->at(HotspotContainer::MAX_PINS - 1);
+    EXPECT_EQ(shown.back()->position(), QPointF(last.x, last.y));
+
+    driver().drag({300, 300}, {100, 200});
+    EXPECT_LT(scroller().scrollX() + scroller().scrollY(), -50);
+    tap("tab3");
+    tap("tab1");
+    EXPECT_EQ(pins(), shown);
 }
 
 TEST_P(MapViewTest, AFoodPinOpensTheFoodSectionAndAPanFromAPinOpensNothing)
