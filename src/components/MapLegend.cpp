@@ -64,11 +64,17 @@ void MapLegend::setLegendContent(QQuickItem *content)
     emit legendContentChanged();
 }
 
-// Measured anew, the legend is closed.
+bool MapLegend::contains(const QPointF &point) const
+{
+    const QRectF panel(Sizes::MapLegendTabWidth(), 0, width() - Sizes::MapLegendTabWidth(), height());
+    return tabArea().contains(point) || panel.contains(point);
+}
+
+// Measured anew, a rotation included, the legend is closed.
 void MapLegend::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() == oldGeometry.width())
+    if (newGeometry.size() == oldGeometry.size())
         return;
     _openCloseTransition.stop();
     setRight(closedRight());

@@ -33,6 +33,9 @@ public:
     QQuickItem *legendContent() const { return _legendContent; }
     void setLegendContent(QQuickItem *content);
 
+    /// Its tab and its panel; the strip below the tab belongs to what lies under the legend.
+    bool contains(const QPointF &point) const override;
+
 signals:
     void rightChanged();
     void skinChanged();

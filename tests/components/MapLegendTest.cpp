@@ -87,6 +87,10 @@ TEST_P(MapLegendTest, OnlyAPressOnTheTabMovesIt)
 
     legend->setWidth(340);
     EXPECT_EQ(right(), -310) << "measured anew, it is closed";
+    legend->setOpen(true);
+    driver().settle();
+    legend->setHeight(400);
+    EXPECT_EQ(right(), -310) << "also when only its height changes, as in a rotation";
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "demoserver/Sources.h"
-#include "support/Printers.h"
+#include "managers/resources/ParkResourceManager.h"
+#include "support/AppTest.h"
 
-#include <gtest/gtest.h>
+#include <QImageReader>
 
 namespace {
 
@@ -29,6 +30,38 @@ TEST(DemoSiteTest, MenusAndNewsPicturesSpeakTheGuestsLanguage)
     for (const char *name : {"package/advertisement/offline_activities.jpg", "site/menus/kids.pdf"})
         EXPECT_NE(german.source(name), english.source(name)) << name;
     EXPECT_TRUE(german.file("site/menus/kids.pdf").startsWith("%PDF"));
+}
+
+class DemoPackageTest : public AppTest {
+protected:
+    static QSize pictureSize(const QString &path)
+    {
+        return QImageReader(ParkResourceManager::getResourceURIForCurrentPark(path).toLocalFile()).size();
+    }
+};
+
+// The drawings are made for 320 dpi. The map keeps its size, since its pins and its list are in its pixels.
+TEST_F(DemoPackageTest, EachPictureIsDrawnForTheDensityThatItsDownloadAsksFor)
+{
+    struct Case {
+        int dpi;
+        QSize home;
+        const char *firstArea;
+    };
+    const Case cases[] = {{160, {290, 1131}, R"(x="30" y="365" width="230" height="66")"},
+                          {480, {870, 3393}, R"(x="90" y="1095" width="690" height="198")"}};
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.dpi);
+        options.dpi = test.dpi;
+        QDir(storagePath("cache")).removeRecursively();
+        startInPark();
+        EXPECT_EQ(pictureSize("home/parkhome_phone.jpg"), test.home);
+        EXPECT_EQ(pictureSize("map/map.jpg"), QSize(2400, 1800));
+        QFile areas(ParkResourceManager::getResourceURIForCurrentPark("home/parkhome_clickareas_phone.xml")
+                        .toLocalFile());
+        ASSERT_TRUE(areas.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(areas.readAll().contains(test.firstArea)) << "the tap areas lie where they did";
+    }
 }
 
 } // namespace

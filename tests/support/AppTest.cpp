@@ -60,7 +60,7 @@ void AppTest::openFoodWindow()
 
 void AppTest::servePackage(const demo::Package &package)
 {
-    demo::servePackages(server, [package](int, const QString &language) {
+    demo::servePackages(server, [package](int, const QString &language, const QString &) {
         demo::Package served = package;
         if (served.language.isEmpty())
             served.language = language;

@@ -1,9 +1,15 @@
+#include "views/map/MapView.h"
+
 #include "components/ContentImage.h"
 #include "components/MapLegend.h"
 #include "components/containers/scroll/ScrollAndZoomContainer.h"
 #include "core/QM.h"
+#include "demoserver/CrowdedContent.h"
 #include "managers/map/HotspotManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "managers/resources/ParkResourceManager.h"
+#include "platform/Density.h"
+#include "platform/Storage.h"
 #include "support/AppTest.h"
 #include "support/TestPictures.h"
 #include "ui/TabbedViewNavigator.h"
@@ -34,7 +40,7 @@ QString at(QDate date, QTime time)
 }
 
 /// A park of a 2000 x 1600 map with a location, an activity, a missing row, a food pin and an unknown pin.
-class MapViewTest : public AppTestOnDevices {
+class MapScreen : public AppTest {
 protected:
     static constexpr auto List = R"(<pins>
         <pin type="popup" x="100" y="100" data="1"/>
@@ -113,6 +119,13 @@ protected:
     }
 };
 
+class MapViewTest : public MapScreen, public testing::WithParamInterface<const char *> {
+protected:
+    MapViewTest() { useDevice(GetParam()); }
+
+    static bool onPhone() { return QString(GetParam()).endsWith("phone"); }
+};
+
 RUN_ON_PHONE_AND_TABLET(MapViewTest);
 
 TEST_P(MapViewTest, TheMapCoversTheScreenAndComesBackToItsCornerAfterARotation)
@@ -131,6 +144,32 @@ TEST_P(MapViewTest, TheMapCoversTheScreenAndComesBackToItsCornerAfterARotation)
     rotate();
     EXPECT_DOUBLE_EQ(scroller().zoom(), fit());
     EXPECT_EQ(QPointF(scroller().scrollX(), scroller().scrollY()), QPointF(0, 0));
+}
+
+TEST_P(MapViewTest, OnlyTheLegendsTabAndPanelKeepAPressFromTheMapAndARotationClosesIt)
+{
+    serveMap();
+    openMap();
+    auto &legend = *qobject_cast<MapLegend *>(&item("mapLegend"));
+    const QPointF belowTheTab =
+        legend.mapToScene({(legend.width() + legend.closedRight()) / 2, legend.height() / 2});
+    ASSERT_LT(belowTheTab.x(), scroller().width());
+    driver().drag(belowTheTab, belowTheTab + QPointF(-80, -80));
+    EXPECT_LT(scroller().scrollX() + scroller().scrollY(), -100) << "the strip below the tab is the map's";
+
+    tap("legendTab");
+    ASSERT_EQ(legend.right(), 0);
+    const QPointF x = scroller().position();
+    const QPointF onThePanel = legend.mapToScene({legend.width() / 2, legend.height() / 2});
+    driver().drag(onThePanel, onThePanel + QPointF(0, -80));
+    EXPECT_EQ(scroller().position(), x) << "the open panel keeps the drag from the map";
+    EXPECT_EQ(legend.right(), 0);
+
+    if (!onPhone())
+        return; // Tablets are held sideways.
+    rotate();
+    EXPECT_EQ(legend.right(), legend.closedRight()) << "measured anew, it is closed";
+    EXPECT_FALSE(legend.showsCloseSkin());
 }
 
 TEST_P(MapViewTest, EachEntryIsAPinThatMovesWithTheMapAndComesOnceAgain)
@@ -154,8 +193,36 @@ TEST_P(MapViewTest, EachEntryIsAPinThatMovesWithTheMapAndComesOnceAgain)
 
     tap("tab3");
     tap("tab1");
-    waitUntil([this, &shown] { return pins() != shown && pins().size() == 5; });
+    EXPECT_EQ(pins(), shown) << "the list is read again; its pins show it already";
     EXPECT_EQ(item("MapView").findChild<HotspotContainer *>()->childItems().size(), 5);
+
+    Storage::write(
+        ParkResourceManager::getResourceURIForCurrentPark(MapView::HOTSPOT_LIST_FILE).toLocalFile(),
+        R"(<pins><pin type="food" x="1" y="2"/><pin type="popup" x="3" y="4" data="1"/></pins>)");
+    tap("tab3");
+    tap("tab1");
+    shown = pins();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[1]->position(), QPointF(3, 4));
+    EXPECT_EQ(item("MapView").findChild<HotspotContainer *>()->childItems().size(), 2);
+}
+
+TEST_P(MapViewTest, AListOfTwentyThousandPinsShowsTheFirstFewHundredAndTheMapStaysUsable)
+{
+    const QByteArray list = demo::crowdedHotspotList(20'000, {2000, 1600});
+    serveMap(list);
+    openMap();
+    const QList<HotspotPin *> shown = pins();
+    ASSERT_EQ(shown.size(), HotspotContainer::MAX_PINS);
+    EXPECT_TRUE(log.contains("the list holds 20000 pins; the map shows the first 200"));
+    const HotspotListEntry last = parseHotspotList(list)->at(HotspotContainer::MAX_PINS - 1);
+    EXPECT_EQ(shown.back()->position(), QPointF(last.x, last.y));
+
+    driver().drag({300, 300}, {100, 200});
+    EXPECT_LT(scroller().scrollX() + scroller().scrollY(), -50);
+    tap("tab3");
+    tap("tab1");
+    EXPECT_EQ(pins(), shown);
 }
 
 TEST_P(MapViewTest, AFoodPinOpensTheFoodSectionAndAPanFromAPinOpensNothing)
@@ -231,7 +298,7 @@ TEST_P(MapViewTest, BadContentLeavesTheRestOfTheScreenWorking)
     const Case cases[] = {
         {"a list that is not XML", "<pins><pin type='food' x='1' y='1'>", jpegPicture({2000, 1600}), 0},
         {"no list", "", jpegPicture({2000, 1600}), 0},
-        {"a broken map", MapViewTest::List, "not a picture", 5},
+        {"a broken map", MapScreen::List, "not a picture", 5},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.what);
@@ -247,6 +314,56 @@ TEST_P(MapViewTest, BadContentLeavesTheRestOfTheScreenWorking)
     driver().tap(centreOf(pins()[0]));
     waitFor("Warm water");
     EXPECT_FALSE(sees("imageHeader")) << "a picture name that leaves the folder names no picture";
+}
+
+/// The map on every device at every density: it covers the screen, and zooms in from there far enough to
+/// show a pin at least at its own size in design pixels, and three times the fit.
+class MapFitTest : public MapScreen {};
+
+TEST_F(MapFitTest, TheMapCoversEveryScreenAndZoomsInFromThere)
+{
+    struct Case {
+        const char *device;
+        int dpi;
+        QSize map;
+    };
+    QList<Case> cases;
+    for (const char *device : {"android-phone", "iphone", "android-tablet", "ipad"}) {
+        for (const int dpi : {160, 240, 320, 480, 640})
+            cases.append({device, dpi, {2000, 1600}});
+    }
+    // Smaller than any screen.
+    cases.append({{"android-phone", 480, {300, 200}}, {"ipad", 160, {300, 200}}});
+
+    for (const Case &test : cases) {
+        SCOPED_TRACE(QString("%1 at %2 dpi, a map of %3 x %4")
+                         .arg(test.device)
+                         .arg(test.dpi)
+                         .arg(test.map.width())
+                         .arg(test.map.height())
+                         .toStdString());
+        useDevice(test.device);
+        options.dpi = test.dpi;
+        QDir(storagePath("cache")).removeRecursively();
+        serveMap(List, jpegPicture(test.map));
+        openMap();
+        const qreal fit =
+            std::max(scroller().width() / test.map.width(), scroller().height() / test.map.height());
+        EXPECT_DOUBLE_EQ(scroller().zoom(), fit);
+        EXPECT_DOUBLE_EQ(scroller().minZoom(), fit);
+        EXPECT_GE(test.map.width() * scroller().zoom(), scroller().width() - 0.5);
+        EXPECT_GE(test.map.height() * scroller().zoom(), scroller().height() - 0.5);
+
+        const QPointF centre(scroller().width() / 2, scroller().height() / 2);
+        driver().pinch(centre, 1.5);
+        EXPECT_NEAR(scroller().zoom() / fit, 1.5, 0.05);
+        driver().pinch(centre, 10);
+        driver().pinch(centre, 10);
+        EXPECT_GE(scroller().zoom(), 3 * fit);
+        EXPECT_GE(pins()[0]->mapRectToScene(pins()[0]->boundingRect()).width(), dp(96) - 0.5)
+            << "a pin and what lies around it read at their own size";
+        EXPECT_EQ(scroller().zoom(), scroller().maxZoom());
+    }
 }
 
 } // namespace

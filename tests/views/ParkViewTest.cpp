@@ -121,6 +121,16 @@ TEST_P(ParkColumnTest, APictureFitsItsColumnAndTurningThePageOrTheDeviceZoomsItO
     swipe({300, 300}, {100, 300});
     EXPECT_EQ(container->currentPage(), 1) << "zoomed in, the picture pans";
     EXPECT_LT(scroller(0)->scrollX(), -100);
+    swipe({100, 300}, {300, 300});
+    swipe({100, 300}, {300, 300});
+    EXPECT_EQ(scroller(0)->scrollX(), 0);
+    EXPECT_EQ(container->currentPage(), 1) << "the first page has nothing before it";
+    scroller(0)->setScrollX(340 - 800);
+    swipe({300, 300}, {100, 300});
+    EXPECT_EQ(container->currentPage(), 2) << "at its edge, the zoomed picture leaves the swipe to the page";
+    tap("pagingPrev");
+    ASSERT_EQ(container->currentPage(), 1);
+    scroller(0)->setZoom(1);
 
     tap("pagingNext");
     EXPECT_EQ(scroller(0)->zoom(), scroller(0)->minZoom());

@@ -50,7 +50,7 @@ Figures Bench::play(const QString &scene, const QString &argument)
 
 void Bench::serve(const QList<demo::PackageFile> &files)
 {
-    demo::servePackages(server, [files](int, const QString &language) {
+    demo::servePackages(server, [files](int, const QString &language, const QString &) {
         return demo::Package{language, files};
     });
 }

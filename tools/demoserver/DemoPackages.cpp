@@ -24,7 +24,7 @@ Package assemble(const Sources &sources)
                                  [script] { return buildDatabase(script); }};
     for (const QString &path : Sources::list("package")) {
         const QString name = "package/" + path;
-        package.files << PackageFile{path, deviceOf(path), hashOf(sources.source(name)),
+        package.files << PackageFile{path, deviceOf(path), hashOf(sources.fingerprint(name)),
                                      [sources, name] { return sources.file(name); }};
     }
     package.totalSize = QString::number(package.files.size() * TypicalFileSize);
@@ -37,7 +37,7 @@ public:
     Package packageFor(const Sources &sources)
     {
         const std::scoped_lock lock(_mutex);
-        const auto key = std::tuple(sources.parkId, sources.language, sources.now.date());
+        const auto key = std::tuple(sources.parkId, sources.language, sources.now.date(), sources.resolution);
         if (!_packages.contains(key))
             _packages.emplace(key, assemble(sources));
         return _packages.at(key);
@@ -45,17 +45,18 @@ public:
 
 private:
     std::mutex _mutex;
-    std::map<std::tuple<int, QString, QDate>, Package> _packages;
+    std::map<std::tuple<int, QString, QDate, QString>, Package> _packages;
 };
 
 } // namespace
 
 void serveDemoPackages(ContentServer &server, const DemoSite &site)
 {
-    servePackages(server, [site, shelf = std::make_shared<Shelf>()](int parkId, const QString &language) {
+    servePackages(server, [site, shelf = std::make_shared<Shelf>()](int parkId, const QString &language,
+                                                                    const QString &resolution) {
         return Sources::parkName(parkId).isEmpty()
                    ? std::nullopt
-                   : std::optional(shelf->packageFor(site.sourcesFor(parkId, language)));
+                   : std::optional(shelf->packageFor(site.sourcesFor(parkId, language, resolution)));
     });
 }
 

@@ -18,9 +18,9 @@ public:
     /// Adds all routes: a living park for every park that the app lists, in all four languages.
     static void install(ContentServer &server, const SiteOptions &options = {});
 
-    Sources sourcesFor(int parkId, const QString &language) const
+    Sources sourcesFor(int parkId, const QString &language, const QString &resolution = "xhdpi") const
     {
-        return {parkId, language, _origin, _now()};
+        return {parkId, language, _origin, _now(), resolution};
     }
 
 private:

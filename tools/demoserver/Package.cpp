@@ -75,15 +75,16 @@ QByteArray buildDatabase(const QString &script)
 void servePackages(ContentServer &server, PackageSource source)
 {
     // Base64 keeps its slashes, so a file's name is the whole rest of the path.
-    const QString pattern = R"(/download/get/(\d+)/(\w+)/(manifest|file)/\w+/1\.6/(.+))";
+    const QString pattern = R"(/download/get/(\d+)/(\w+)/(manifest|file)/(\w+)/1\.6/(.+))";
     server.route(pattern, [source = std::move(source)](const Request &request) -> Reply {
-        const auto package = source(request.captures[0].toInt(), request.captures[1].toLower());
+        const auto package =
+            source(request.captures[0].toInt(), request.captures[1].toLower(), request.captures[3]);
         if (!package)
             return Reply::error(404);
         if (request.captures[2] == "manifest")
             return {package->manifest(), "application/xml"};
 
-        const QString path = QString::fromLatin1(QByteArray::fromBase64(request.captures[3].toLatin1()));
+        const QString path = QString::fromLatin1(QByteArray::fromBase64(request.captures[4].toLatin1()));
         const auto file = std::ranges::find(package->files, path, &PackageFile::path);
         return file == package->files.end() ? Reply::error(404)
                                             : Reply{file->bytes(), "application/octet-stream"};

@@ -30,8 +30,10 @@ QString hashOf(const QByteArray &bytes);
 /// Throws `std::runtime_error` for a statement that fails.
 QByteArray buildDatabase(const QString &script);
 
-/// Gives nothing for a park that it does not know. The language is in lower case.
-using PackageSource = std::function<std::optional<Package>(int parkId, const QString &language)>;
+/// Gives nothing for a park that it does not know. The language is in lower case; the resolution is the
+/// density class that the download asks for, "mdpi" to "xxxhdpi".
+using PackageSource =
+    std::function<std::optional<Package>(int parkId, const QString &language, const QString &resolution)>;
 
 /// Adds the routes of the content download.
 void servePackages(ContentServer &server, PackageSource source);

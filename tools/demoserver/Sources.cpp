@@ -37,15 +37,44 @@ QString chooseLanguage(const QString &text, int index)
     return result + text.sliced(copied);
 }
 
-/// Rendering is slow, so each picture is kept in the build folder under the hash of its source.
-QByteArray render(const QByteArray &svg, const QString &format)
+/// Lists of rectangles in the pixels of the picture that they lie on.
+bool isPlacedOnAPicture(const QString &name)
 {
-    const QString kept = DEMO_RENDERED + hashOf(svg) + '.' + format;
+    return name.startsWith("package/home/parkhome_clickareas_");
+}
+
+/// How much larger than drawn a picture is for a density class.
+qreal scaleFor(const QString &name, const QString &resolution)
+{
+    static const QHash<QString, qreal> scales{
+        {"mdpi", 0.5}, {"hdpi", 0.75}, {"xhdpi", 1}, {"xxhdpi", 1.5}, {"xxxhdpi", 2}};
+    return name == "package/map/map.jpg" ? 1 : scales.value(resolution, 1);
+}
+
+QByteArray scaleRectangles(const QByteArray &list, qreal scale)
+{
+    static const QRegularExpression number(R"re(\b(x|y|width|height)="(-?[0-9.]+)")re");
+    const QString text = QString::fromUtf8(list);
+    QString result;
+    qsizetype copied = 0;
+    for (const auto &match : number.globalMatch(text)) {
+        result +=
+            text.sliced(copied, match.capturedStart() - copied)
+            + QString(R"(%1="%2")").arg(match.captured(1)).arg(qRound(match.captured(2).toDouble() * scale));
+        copied = match.capturedEnd();
+    }
+    return (result + text.sliced(copied)).toUtf8();
+}
+
+/// Rendering is slow, so each picture is kept in the build folder under the hash of its source and size.
+QByteArray render(const QByteArray &svg, const QString &format, qreal scale)
+{
+    const QString kept = DEMO_RENDERED + hashOf(svg) + '@' + QString::number(scale) + '.' + format;
     if (QFile::exists(kept))
         return readAll(kept);
 
     SvgPicture picture(svg);
-    QByteArray bytes = picture.encode(picture.size(), format);
+    QByteArray bytes = picture.encode((QSizeF(picture.size()) * scale).toSize(), format);
     // Nothing is kept of a picture that could not be rendered, so that it is tried again.
     QSaveFile file(kept);
     if (!bytes.isEmpty() && QDir().mkpath(DEMO_RENDERED) && file.open(QIODevice::WriteOnly)
@@ -97,7 +126,16 @@ QByteArray Sources::source(const QString &name) const
 QByteArray Sources::file(const QString &name) const
 {
     const QByteArray bytes = source(name);
-    return !bytes.isEmpty() && isDrawn(name) ? render(bytes, QFileInfo(name).suffix()) : bytes;
+    const qreal scale = scaleFor(name, resolution);
+    if (!bytes.isEmpty() && isDrawn(name))
+        return render(bytes, QFileInfo(name).suffix(), scale);
+    return isPlacedOnAPicture(name) ? scaleRectangles(bytes, scale) : bytes;
+}
+
+QByteArray Sources::fingerprint(const QString &name) const
+{
+    const bool scaled = isDrawn(name) || isPlacedOnAPicture(name);
+    return source(name) + (scaled ? QByteArray::number(scaleFor(name, resolution)) : QByteArray());
 }
 
 Reply Sources::reply(const QString &name) const

@@ -17,7 +17,22 @@ const Logger logger("HotspotContainer");
 struct ListOutcome {
     QString error;
     std::optional<std::vector<HotspotListEntry>> entries;
+    /// How many the list holds, also beyond the limit.
+    qsizetype count = 0;
 };
+
+ListOutcome readList(const QString &file)
+{
+    const Storage::Content content = Storage::read(file);
+    if (!content)
+        return {content.error, {}};
+    ListOutcome outcome{{}, parseHotspotList(content.bytes)};
+    if (outcome.entries) {
+        outcome.count = std::ssize(*outcome.entries);
+        outcome.entries->resize(std::min<qsizetype>(outcome.count, HotspotContainer::MAX_PINS));
+    }
+    return outcome;
+}
 
 } // namespace
 
@@ -37,22 +52,20 @@ void HotspotContainer::loadList()
     const quint64 load = ++_load;
     _loading.setRunning(true);
     Runtime::current().worker().run(
-        this,
-        [file = _xmlListUrl.toLocalFile()] {
-            const Storage::Content content = Storage::read(file);
-            return content ? ListOutcome{{}, parseHotspotList(content.bytes)}
-                           : ListOutcome{content.error, {}};
-        },
+        this, [file = _xmlListUrl.toLocalFile()] { return readList(file); },
         [this, load](const ListOutcome &outcome) {
             if (load != _load)
                 return;
-            _loading.setRunning(false);
-            if (!outcome.error.isEmpty())
-                logger.error("pinHandlerErrorHandler - error: '{0}'", outcome.error);
-            else if (!outcome.entries)
-                logger.error("pinHandlerErrorHandler - error: '{0}'", "the list is not well-formed XML");
-            else
+            if (outcome.entries) {
+                if (outcome.count > MAX_PINS)
+                    logger.warn("createPinsWithXMLList, the list holds {0} pins; the map shows the first {1}",
+                                outcome.count, MAX_PINS);
                 createPinsWithXMLList(*outcome.entries);
+                return;
+            }
+            _loading.setRunning(false);
+            logger.error("pinHandlerErrorHandler - error: '{0}'",
+                         outcome.error.isEmpty() ? "the list is not well-formed XML" : outcome.error);
         });
 }
 
@@ -66,13 +79,28 @@ QList<HotspotPin *> HotspotContainer::pins() const
     return pins;
 }
 
-void HotspotContainer::createPinsWithXMLList(const std::vector<HotspotListEntry> &entries)
+void HotspotContainer::createPinsWithXMLList(std::vector<HotspotListEntry> entries)
 {
     logger.debug("createPinsWithXMLList");
+    // Coming back to the map reads the list again; pins that show it already stay as they are.
+    if (_complete && entries == _entries) {
+        _loading.setRunning(false);
+        return;
+    }
     for (const QPointer<HotspotPin> &pin : std::exchange(_pins, {}))
         discard(pin);
+    _entries = std::move(entries);
+    _complete = false;
+    createPins(_load, 0);
+}
 
-    for (const HotspotListEntry &entry : entries) {
+void HotspotContainer::createPins(quint64 load, std::size_t first)
+{
+    if (load != _load)
+        return;
+    const std::size_t end = std::min(_entries.size(), first + PINS_PER_STEP);
+    for (std::size_t index = first; index < end; ++index) {
+        const HotspotListEntry &entry = _entries[index];
         auto *pin = createLayout<HotspotPin>("HotspotPin", this);
         if (entry.type == HotspotPin::TYPE_FOOD) {
             pin->setGotoIndex(MainTabs::TABBARINDEX_EATDRINK);
@@ -87,6 +115,13 @@ void HotspotContainer::createPinsWithXMLList(const std::vector<HotspotListEntry>
                      entry.y, entry.data);
         _pins << pin;
     }
+    if (end < _entries.size()) {
+        QMetaObject::invokeMethod(
+            this, [this, load, end] { createPins(load, end); }, Qt::QueuedConnection);
+        return;
+    }
+    _complete = true;
+    _loading.setRunning(false);
 }
 
 void HotspotContainer::pinReleased(HotspotPin *pin)

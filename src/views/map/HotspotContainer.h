@@ -14,22 +14,34 @@ class HotspotContainer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 public:
+    /// So many pins cover half of a large map; beyond that they hide the map they point into, and drawing
+    /// them all would hold up every frame of a pan.
+    static constexpr int MAX_PINS = 200;
+    /// The pins made in one go: they appear over a few frames, and the map keeps taking touches meanwhile.
+    static constexpr int PINS_PER_STEP = 50;
+
     using QQuickItem::QQuickItem;
 
     /// A path in the park's content.
     void setXmlListUrl(const QString &path);
-    /// Replaces the pins by those of the list; a load still under way is started again.
+    /// Replaces the pins by those of the list, unless they show that list already; a load still under way
+    /// is started again.
     void loadList();
 
     QList<HotspotPin *> pins() const;
 
 private:
-    void createPinsWithXMLList(const std::vector<HotspotListEntry> &entries);
+    void createPinsWithXMLList(std::vector<HotspotListEntry> entries);
+    /// Makes the next few pins of the load, and the rest later.
+    void createPins(quint64 load, std::size_t first);
     void pinReleased(HotspotPin *pin);
 
     QString _xmlListPath;
     QUrl _xmlListUrl;
     quint64 _load = 0;
+    /// The list whose pins are being made, or are all there.
+    std::vector<HotspotListEntry> _entries;
+    bool _complete = false;
     /// Until the pins of the last load are there, the screen is not at rest.
     TransitionMarker _loading;
     QList<QPointer<HotspotPin>> _pins;

@@ -14,6 +14,8 @@ struct HotspotListEntry {
     int y = 0;
     /// The hotspot of a popup pin.
     int data = 0;
+
+    bool operator==(const HotspotListEntry &) const = default;
 };
 
 /// Every child of the root is a pin, in order; a number that is missing or none reads as 0, and a fraction

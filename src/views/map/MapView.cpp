@@ -1,6 +1,7 @@
 #include "views/map/MapView.h"
 
 #include "managers/resources/ParkResourceManager.h"
+#include "platform/Density.h"
 
 QUrl MapView::mapSource()
 {
@@ -33,7 +34,15 @@ void MapView::updateMinimumZoom()
         return;
     const qreal fit =
         std::max(_mapScroller->width() / picture.width(), _mapScroller->height() / picture.height());
-    _mapScroller->setMinZoom(fit);
+    const qreal maximum = std::max(MAX_ZOOM_OVER_FIT * fit, dp(MAX_ZOOM));
+    // Each bound refuses to pass the other, so the one that moves away from it goes first.
+    if (maximum >= _mapScroller->maxZoom()) {
+        _mapScroller->setMaxZoom(maximum);
+        _mapScroller->setMinZoom(fit);
+    } else {
+        _mapScroller->setMinZoom(fit);
+        _mapScroller->setMaxZoom(maximum);
+    }
     _mapScroller->setZoom(fit);
     _mapScroller->setScrollX(0);
     _mapScroller->setScrollY(0);

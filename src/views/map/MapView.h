@@ -18,7 +18,10 @@ public:
     static constexpr auto MAP_FILE = "map/map.jpg";
     static constexpr auto LEGEND_FILE = "map/legend.png";
     static constexpr auto HOTSPOT_LIST_FILE = "map/hotspots.xml";
-    /// The map's own size.
+    /// How far a guest zooms in beyond the fit, to read what lies around a pin.
+    static constexpr qreal MAX_ZOOM_OVER_FIT = 3;
+    /// The map picture at its own size, one of its pixels to a design pixel, is always within reach; the
+    /// map is served at one size for every density, as its pins are.
     static constexpr qreal MAX_ZOOM = 1;
 
     using QMBaseView::QMBaseView;
@@ -32,7 +35,7 @@ protected:
     void viewActivate() override;
 
 private:
-    /// The map covers the screen and starts at its top-left corner.
+    /// The map covers the screen and starts at its top-left corner; it zooms in from there.
     void updateMinimumZoom();
 
     ScrollAndZoomContainer *_mapScroller = nullptr;

@@ -53,7 +53,9 @@ bool ParkColumnScroll::canStartNewMove(const ScrollAndZoomContainer &container, 
     if (_parentContainerMoving)
         return false;
     const QPointF distance = currentPoint - downPoint;
-    if (container.zoom() > container.minZoom() && std::abs(distance.x()) > MOVE_START_DELAY)
+    // A zoomed picture that stands at its edge leaves the swipe beyond it to the row, which turns the page.
+    if (container.zoom() > container.minZoom() && std::abs(distance.x()) > MOVE_START_DELAY
+        && container.canPanBy({distance.x(), 0}))
         return true;
     return std::abs(distance.y()) > MOVE_START_DELAY;
 }

@@ -5,8 +5,9 @@
 #include "components/containers/scroll/ScrollAndZoomContainer.h"
 #include "components/paging/PagedStrip.h"
 
-/// One park column: a picture and its texts, which the guest scrolls and zooms. At the smallest zoom a
-/// sideways swipe turns the page instead; turning a page zooms the column out.
+/// One park column: a picture and its texts, which the guest scrolls and zooms. At the smallest zoom, or
+/// zoomed in at the edge it swipes towards, a sideways swipe turns the page instead; turning a page zooms
+/// the column out.
 class ParkColumnScroll : public PagedColumn, public IScrollAndZoomController {
     Q_OBJECT
     QML_NAMED_ELEMENT(ParkColumnScrollBase)

@@ -59,6 +59,15 @@ QPointF ScrollAndZoomContainer::bounded(QPointF position, QSizeF content, QSizeF
             std::clamp(position.y(), -overhang.height(), 0.0)};
 }
 
+bool ScrollAndZoomContainer::canPanBy(QPointF distance) const
+{
+    if (!_viewport)
+        return false;
+    // Less than half a pixel is what rounding leaves at an edge.
+    const QPointF moved = withinBounds(_viewport->position() + distance) - _viewport->position();
+    return moved.manhattanLength() >= 0.5;
+}
+
 void ScrollAndZoomContainer::setViewport(QQuickItem *viewport)
 {
     if (viewport == _viewport)

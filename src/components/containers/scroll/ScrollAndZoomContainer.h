@@ -48,6 +48,9 @@ public:
     qreal scrollY() const { return _viewport ? _viewport->y() : 0; }
     void setScrollY(qreal y) { scrollTo({scrollX(), y}); }
 
+    /// Whether a pan by that distance would move the content, which stops at its edges.
+    bool canPanBy(QPointF distance) const;
+
     bool isZooming() const { return _press.zooming; }
     bool isMoving() const { return _press.moving; }
 
