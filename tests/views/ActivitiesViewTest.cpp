@@ -3,6 +3,7 @@
 #include "components/buttons/CustomCalloutButton.h"
 #include "core/QMConstants.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/Density.h"
 #include "views/ScheduleViews.h"
 #include "views/activities/ActivitiesList.h"
 #include "views/activities/ActivityDetailsPopupContent.h"
@@ -92,6 +93,20 @@ TEST_P(ActivitiesViewTest, ATappedActivityOpensItsPageOneAtATime)
     EXPECT_TRUE(CustomCalloutButton::callOutButtonsEnabled());
     EXPECT_FALSE(PopupManager::hasOpenPopups());
 
+    tap("activity1");
+    waitForDetailsOf("Archery");
+}
+
+TEST_P(ActivitiesViewTest, ADragThatNothingFollowsOpensNoActivity)
+{
+    serveActivities();
+    openActivities();
+    // One day: the columns cannot page, and the day's three rows do not scroll.
+    const QPointF row = waitFor("activity1").visibleBounds.center();
+    for (const QPointF &way : {QPointF(dp(120), 0), QPointF(-dp(120), 0), QPointF(0, dp(60))}) {
+        driver().drag(row, row + way);
+        EXPECT_FALSE(sees("activityDetails")) << way.x() << ", " << way.y();
+    }
     tap("activity1");
     waitForDetailsOf("Archery");
 }
