@@ -138,6 +138,28 @@ TEST_P(ActivitiesViewTest, ALinkOnThePageOpensInTheSystemAndLeavesThePageInPlace
     waitFor("activityPage");
 }
 
+TEST_P(ActivitiesViewTest, CaptionsTimesAgesAndPricesTakeOneLineInEveryLanguage)
+{
+    for (const int dpi : {160, 480}) {
+        for (const char *locale : {"nl_NL", "fr_FR", "de_DE"}) {
+            options.dpi = dpi;
+            serveActivities();
+            startInPark(1, locale);
+            tap("tab4");
+            for (const char *rowName : {"activityHeader", "activity1"}) {
+                const QList<QQuickItem *> labels = waitFor(rowName).item->childItems();
+                // Time, age and price stand between the title and the location.
+                for (QQuickItem *label : labels.mid(labels.size() - 4, 3)) {
+                    EXPECT_EQ(label->property("lineCount").toInt(), 1)
+                        << locale << " " << dpi << " " << rowName;
+                    EXPECT_FALSE(label->property("truncated").toBool())
+                        << label->property("text").toString().toStdString() << ", " << locale << " " << dpi;
+                }
+            }
+        }
+    }
+}
+
 TEST_P(ActivitiesViewTest, LeavingTheSectionPutsThePageAwayUntilTheGuestComesBack)
 {
     if (!onPhone())
