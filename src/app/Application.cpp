@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
+#include "ui/TapSlop.h"
 #include "utils/ScreenUtils.h"
 #include "utils/VersionUtils.h"
 
@@ -102,6 +103,7 @@ Application::Application(Device &device, Clock &clock, const QString &server) : 
     // Fonts and texts are in place before the splash shows, so that the first turn after it stays short.
     useEmbeddedFont();
     LocalizedStrings::getInstance();
+    TapSlop::getInstance();
     auto *splash = new QMSplashScreen(device.stage());
     connect(
         device.stage().window(), &QQuickWindow::frameSwapped, this,

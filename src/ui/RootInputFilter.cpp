@@ -44,6 +44,14 @@ void RootInputFilter::addKeyHandler(QObject *context, Priority priority, std::fu
          }});
 }
 
+void RootInputFilter::addPointerHandler(QObject *context, Priority priority,
+                                        std::function<bool(QPointerEvent &)> handler)
+{
+    add({context, priority, [handler = std::move(handler)](QEvent &event) {
+             return event.isPointerEvent() && handler(static_cast<QPointerEvent &>(event));
+         }});
+}
+
 void RootInputFilter::add(Entry entry)
 {
     std::erase_if(_entries, [](const Entry &old) { return !old.context; });

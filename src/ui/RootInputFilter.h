@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QPointerEvent>
 
 #include <functional>
 #include <vector>
@@ -13,11 +14,13 @@
 class RootInputFilter : public QObject, public Singleton<RootInputFilter> {
     Q_OBJECT
 public:
-    enum class Priority { Normal = 0, Callout = 1000, Modal = 99999 };
+    enum class Priority { Normal = 0, Callout = 1000, Modal = 99999, Hold = 100000 };
 
     /// For a finger, a mouse button and the wheel; the position is in the window's coordinates.
     void addPressHandler(QObject *context, Priority priority, std::function<bool(QPointF)> handler);
     void addKeyHandler(QObject *context, Priority priority, std::function<bool(int key)> handler);
+    /// Every event of a finger or a mouse, before it reaches any item.
+    void addPointerHandler(QObject *context, Priority priority, std::function<bool(QPointerEvent &)> handler);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include <concepts>
+
 /// A list model over typed rows. `Row` is a Q_GADGET, which a delegate reads as its property `rowData`.
 template <class Row>
 class RowModel : public QAbstractListModel {
@@ -12,8 +14,13 @@ public:
     /// Null for an index that has no row.
     const Row *rowAt(int index) const { return index >= 0 && index < _rows.size() ? &_rows[index] : nullptr; }
 
+    /// Rows equal to those shown change nothing, so that a refetch keeps the guest's place in the list.
     void setRows(QList<Row> rows)
     {
+        if constexpr (std::equality_comparable<Row>) {
+            if (rows == _rows)
+                return;
+        }
         beginResetModel();
         _rows = std::move(rows);
         endResetModel();

@@ -2,6 +2,7 @@
 
 #include "platform/Layouts.h"
 #include "platform/Properties.h"
+#include "ui/TapHold.h"
 
 void TabbedViewNavigator::componentComplete()
 {
@@ -57,6 +58,7 @@ void TabbedViewNavigator::updatePolish()
     if (ViewNavigator *old = selectedNavigator())
         old->setVisible(false);
     _selectedIndex = event.newIndex;
+    TapHold::begin();
     selectedNavigator()->setVisible(true);
     emit selectedIndexChanged();
     emit change(event);

@@ -3,6 +3,7 @@
 #include "platform/Layouts.h"
 #include "ui/RootInputFilter.h"
 #include "ui/TabbedViewNavigator.h"
+#include "ui/TapHold.h"
 
 #include <algorithm>
 
@@ -145,8 +146,10 @@ void ViewNavigator::showTop(Transition how)
     view->_active = true;
     view->viewActivate();
 
-    if (_leaving)
+    if (_leaving) {
+        TapHold::begin();
         _transition.play(how, *frameOf(*_leaving), *frameOf(*view));
+    }
 }
 
 View *ViewNavigator::build(const Entry &entry)

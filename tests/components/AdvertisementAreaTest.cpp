@@ -34,10 +34,21 @@ protected:
         return pages;
     }
 
+    /// Each tap that reached an advertisement, from now on.
+    int &countTaps()
+    {
+        _taps = 0;
+        QObject::connect(roll, &AdvertisementArea::advertisementTapped, roll, [this] { ++_taps; });
+        return _taps;
+    }
+    /// As a new set does to the pictures of the old one.
+    void dropPictures() { _pages.clear(); }
+
     AdvertisementArea *roll = nullptr;
     PagedStrip *strip = nullptr;
 
 private:
+    int _taps = 0;
     std::vector<std::unique_ptr<QQuickItem>> _pages;
 };
 
@@ -90,6 +101,63 @@ TEST_P(AdvertisementAreaTest, TakesTapsOnItsPagesButNotSwipesNorTapsOnAWindowAbo
     release();
     EXPECT_FALSE(PopupManager::hasOpenPopups());
     EXPECT_EQ(taps, 1) << "the OK of the alert reached the page beneath";
+}
+
+TEST_P(AdvertisementAreaTest, ASwipeThatTheRollCannotFollowIsNoTap)
+{
+    const QPointF left(20, 100);
+    const QPointF right(300, 100);
+    for (const auto &[pages, from, to] : std::initializer_list<std::tuple<int, QPointF, QPointF>>{
+             {1, right, left}, {1, left, right}, {3, left, right}}) {
+        showRoll(pages);
+        const int &taps = countTaps();
+        swipe(from, to);
+        EXPECT_EQ(taps, 0) << pages << " pages, from " << from.x();
+        EXPECT_EQ(strip->leadingPage(), 0);
+        delete roll;
+    }
+
+    showRoll(3);
+    const int &taps = countTaps();
+    swipe(right, left);
+    swipe(right, left);
+    swipe(right, left);
+    EXPECT_EQ(strip->leadingPage(), 2);
+    EXPECT_EQ(taps, 0) << "the swipe beyond the last page";
+}
+
+TEST_P(AdvertisementAreaTest, ATouchDuringASlideIsIgnored)
+{
+    showRoll(3);
+    const int &taps = countTaps();
+    clock.advance(AdvertisementArea::cycleTimeInMiliseconds + AdvertisementArea::animatorTime);
+    ASSERT_TRUE(strip->isSliding());
+    press({160, 100});
+    EXPECT_FALSE(strip->isPressed());
+    release();
+    waitUntil([this] { return !strip->isSliding(); });
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(strip->leadingPage(), 1) << "the slide ran to its end";
+    EXPECT_EQ(pagesAfterTicks(1), QList{2}) << "and the roll goes on";
+}
+
+TEST_P(AdvertisementAreaTest, AnEmptySetAfterAFullOneStopsTheRollAndItsDots)
+{
+    showRoll(3);
+    EXPECT_EQ(pagesAfterTicks(1), QList{1});
+    dropPictures();
+    roll->show({}, true);
+    driver().settle();
+    EXPECT_TRUE(roll->defaultImageVisible());
+    EXPECT_EQ(roll->numPages(), 0);
+    EXPECT_FALSE(sees("indicator"));
+    const qreal position = strip->position();
+    press({160, 100});
+    release();
+    for (int tick = 0; tick < 3; ++tick)
+        clock.advance(AdvertisementArea::cycleTimeInMiliseconds + AdvertisementArea::animatorTime);
+    EXPECT_FALSE(strip->isSliding());
+    EXPECT_EQ(strip->position(), position);
 }
 
 TEST_P(AdvertisementAreaTest, ShowsTheDefaultPictureOnlyForALoadedEmptySet)

@@ -3,6 +3,7 @@
 #include "components/buttons/CustomCalloutButton.h"
 #include "core/QMConstants.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/Density.h"
 #include "views/ScheduleViews.h"
 #include "views/activities/ActivitiesList.h"
 #include "views/activities/ActivityDetailsPopupContent.h"
@@ -12,17 +13,18 @@ namespace {
 class ActivitiesViewTest : public AppTestOnDevices {
 protected:
     /// Archery with a film and a note, then bingo; both today.
-    void serveActivities()
+    void serveActivities(const QString &archeryDescription = "Bring <b>boots</b>")
     {
-        const auto row = [this](int id, const char *title, const char *video, int hour) {
+        const auto row = [this, &archeryDescription](int id, const char *title, const char *video, int hour) {
             const QDateTime start(clock.now().date(), {hour, 0});
             return QString(
                        "INSERT INTO activities VALUES (%1, %1, 'Sport', '%2', '8+', 'Free', 'Field', %3, %4, "
-                       "%5, 'Bring <b>boots</b>', 'Sign up first');\n")
+                       "%5, '%6', 'Sign up first');\n")
                 .arg(id)
                 .arg(title, video)
                 .arg(start.toSecsSinceEpoch())
-                .arg(start.addSecs(3600).toSecsSinceEpoch());
+                .arg(start.addSecs(3600).toSecsSinceEpoch())
+                .arg(id == 1 ? archeryDescription : "Bring <b>boots</b>");
         };
         serveDatabase("CREATE TABLE parks (id INTEGER, reception_phonenumber TEXT);\n"
                       "INSERT INTO parks VALUES (1, '+31 20 555 0100'), (2, '+31 20 555 0200');\n"
@@ -94,6 +96,68 @@ TEST_P(ActivitiesViewTest, ATappedActivityOpensItsPageOneAtATime)
 
     tap("activity1");
     waitForDetailsOf("Archery");
+}
+
+TEST_P(ActivitiesViewTest, ADragThatNothingFollowsOpensNoActivity)
+{
+    serveActivities();
+    openActivities();
+    // One day: the columns cannot page, and the day's three rows do not scroll.
+    const QPointF row = waitFor("activity1").visibleBounds.center();
+    for (const QPointF &way : {QPointF(dp(120), 0), QPointF(-dp(120), 0), QPointF(0, dp(60))}) {
+        driver().drag(row, row + way);
+        EXPECT_FALSE(sees("activityDetails")) << way.x() << ", " << way.y();
+    }
+    tap("activity1");
+    waitForDetailsOf("Archery");
+}
+
+TEST_P(ActivitiesViewTest, ALinkOnThePageOpensInTheSystemAndLeavesThePageInPlace)
+{
+    // A link that fills the page, so that a tap in its middle lands on it.
+    serveActivities("<a href=\"https://example.org/archery\">" + QString("More about archery. ").repeated(400)
+                    + "</a>");
+    openActivities();
+    tap("activity1");
+    waitForDetailsOf("Archery");
+    const QPointF middle = waitFor("webViewArea").visibleBounds.center();
+    waitUntil([this, middle] {
+        driver().tap(middle);
+        return device().openedAddresses().contains("https://example.org/archery");
+    });
+    QQuickItem *view = nullptr;
+    for (QQuickItem *item : details()->findChildren<QQuickItem *>()) {
+        if (item->inherits("QQuickWebView"))
+            view = item;
+    }
+    ASSERT_TRUE(view);
+    // Back on the activity's own page, which is loaded from its text.
+    waitUntil([view] {
+        return !view->property("loading").toBool() && view->property("url").toUrl().scheme() == "data";
+    });
+    waitFor("activityPage");
+}
+
+TEST_P(ActivitiesViewTest, CaptionsTimesAgesAndPricesTakeOneLineInEveryLanguage)
+{
+    for (const int dpi : {160, 480}) {
+        for (const char *locale : {"nl_NL", "fr_FR", "de_DE"}) {
+            options.dpi = dpi;
+            serveActivities();
+            startInPark(1, locale);
+            tap("tab4");
+            for (const char *rowName : {"activityHeader", "activity1"}) {
+                const QList<QQuickItem *> labels = waitFor(rowName).item->childItems();
+                // Time, age and price stand between the title and the location.
+                for (QQuickItem *label : labels.mid(labels.size() - 4, 3)) {
+                    EXPECT_EQ(label->property("lineCount").toInt(), 1)
+                        << locale << " " << dpi << " " << rowName;
+                    EXPECT_FALSE(label->property("truncated").toBool())
+                        << label->property("text").toString().toStdString() << ", " << locale << " " << dpi;
+                }
+            }
+        }
+    }
 }
 
 TEST_P(ActivitiesViewTest, LeavingTheSectionPutsThePageAwayUntilTheGuestComesBack)

@@ -194,9 +194,21 @@ TEST_P(NewsViewTest, OfflineEmptyAndFailedFeedsSayWhy)
     waitFor("Loading failed. Please try again later.");
 }
 
-TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNew)
+TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNewAndKeepsThePlaceOtherwise)
 {
     openNews();
+    QQuickItem *list = waitFor("newslistgroup").item;
+    const QRectF bounds = waitFor("newslistgroup").visibleBounds;
+    driver().drag(bounds.center() + QPointF(0, bounds.height() / 4),
+                  bounds.center() - QPointF(0, bounds.height() / 4));
+    const qreal place = list->property("contentY").toReal();
+    ASSERT_GT(place, 0) << "the demo's feed is longer than the screen";
+    const qsizetype before = fetches();
+    clock.advance(QMConstants::UpdateTimeNewsInMiliseconds);
+    waitUntil([&] { return fetches() > before; });
+    driver().settle();
+    EXPECT_EQ(list->property("contentY").toReal(), place);
+
     serveFeed("<i><id>1</id><type>park</type><action>nothing</action><title>Fresh news</title></i>");
     clock.advance(QMConstants::UpdateTimeNewsInMiliseconds);
     waitFor("Fresh news");

@@ -23,7 +23,12 @@ QList<QObject *> AdvertisementArea::images() const
 void AdvertisementArea::setImages(const QList<QObject *> &images)
 {
     _cycleTimer.stop();
-    if (images.isEmpty() || images == this->images()) {
+    if (images.isEmpty()) {
+        stopCycle();
+        return;
+    }
+    _cycling = true;
+    if (images == this->images()) {
         updateCycle();
         return;
     }
@@ -69,6 +74,17 @@ void AdvertisementArea::setStrip(PagedStrip *strip)
     });
 }
 
+void AdvertisementArea::stopCycle()
+{
+    _cycling = false;
+    updateCycle();
+    // The pages stay, but those whose pictures have gone with their set take their dots along.
+    if (_images.removeIf([](const QPointer<QQuickItem> &image) { return !image; }) > 0) {
+        polish();
+        emit imagesChanged();
+    }
+}
+
 void AdvertisementArea::releasePages()
 {
     for (const QPointer<QQuickItem> &image : std::as_const(_images)) {
@@ -95,7 +111,7 @@ void AdvertisementArea::updatePolish()
 
 void AdvertisementArea::updateCycle()
 {
-    if (!_mayAnimate || !isVisible() || _images.isEmpty())
+    if (!_cycling || !_mayAnimate || !isVisible() || _images.isEmpty())
         _cycleTimer.stop();
     else if (!_cycleTimer.isRunning())
         _cycleTimer.startRepeating(cycleTimeInMiliseconds + animatorTime, [this] { cycle(); });

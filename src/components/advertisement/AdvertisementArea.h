@@ -40,6 +40,8 @@ protected:
 
 private:
     void setStrip(PagedStrip *strip);
+    /// Until the next set with advertisements.
+    void stopCycle();
     void releasePages();
     void updateCycle();
     void cycle();
@@ -48,6 +50,7 @@ private:
     QList<QPointer<QQuickItem>> _images;
     int _cycleIndex = 0;
     int _direction = 1;
+    bool _cycling = false;
     bool _mayAnimate = true;
     bool _defaultImageVisible = false;
     Timer _cycleTimer;

@@ -4,6 +4,7 @@
 #include "platform/Layouts.h"
 #include "platform/Properties.h"
 #include "ui/RootInputFilter.h"
+#include "ui/TapHold.h"
 
 #include <QQuickWindow>
 
@@ -48,6 +49,8 @@ void CustomCalloutButton::openDropDown()
 
 void CustomCalloutButton::closeDropDown()
 {
+    if (_dropDown)
+        TapHold::begin();
     discard(std::exchange(_dropDown, nullptr));
 }
 

@@ -106,10 +106,12 @@ void PagedStrip::settle()
 
 bool PagedStrip::childMouseEventFilter(QQuickItem *, QEvent *event)
 {
+    // A slide runs to its end: a touch would act on a page that is on its way out.
+    if (_sliding && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
+        return true;
     if (_press.watch(*this, *event)) {
         // A finger catches a strip that is still snapping.
-        if (!_sliding)
-            stopAnimation();
+        stopAnimation();
         emit pressedChanged();
     }
     return false;

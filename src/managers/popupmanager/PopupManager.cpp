@@ -4,6 +4,7 @@
 #include "core/QM.h"
 #include "managers/popupmanager/IPhonePopupHost.h"
 #include "platform/Layouts.h"
+#include "ui/TapHold.h"
 
 using Sizes = ApplicationInterfaceConstants;
 
@@ -112,6 +113,7 @@ bool PopupManager::close(CustomPopupWindow *window)
     if (!_openPopupWindows.removeOne(window))
         return false;
     discard(window);
+    TapHold::begin();
     emit window->popupClosed();
     return true;
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Quillmere
 
-// Title, time, age, price and location side by side; title and location wrap to three lines.
+// Title, time, age, price and location side by side; title and location wrap to three lines, the others
+// take one.
 ScheduleRow {
     id: root
 
@@ -32,25 +33,21 @@ ScheduleRow {
         x: titleLabel.x + titleLabel.width + root.gap
         width: 0.25 * root.innerWidth - root.gap
         isHeader: root.isHeader
-        // On a narrow phone the end goes under the start.
-        maximumLineCount: root.isHeader ? 1 : 2
         text: root.rowData.formatedTime
     }
 
     ScheduleLabel {
         id: ageLabel
-        maximumLineCount: root.isHeader ? 1 : 2
         x: timeLabel.x + timeLabel.width + root.gap
-        width: 0.12 * root.innerWidth - root.gap
+        width: 0.15 * root.innerWidth - root.gap
         isHeader: root.isHeader
         text: root.rowData.age
     }
 
     ScheduleLabel {
         id: priceLabel
-        maximumLineCount: root.isHeader ? 1 : 2
         x: ageLabel.x + ageLabel.width + root.gap
-        width: 0.16 * root.innerWidth - root.gap
+        width: 0.15 * root.innerWidth - root.gap
         isHeader: root.isHeader
         text: root.rowData.price
     }
@@ -60,7 +57,7 @@ ScheduleRow {
         // The column reaches into the row's right offset for room, but keeps its text off the edge.
         rightPadding: Theme.dp(6)
         x: priceLabel.x + priceLabel.width + root.gap
-        width: 0.17 * root.innerWidth - root.gap + ApplicationInterfaceConstants.OpeningHoursItemOffset
+        width: 0.15 * root.innerWidth - root.gap + ApplicationInterfaceConstants.OpeningHoursItemOffset
         isHeader: root.isHeader
         maximumLineCount: root.contentLines
         text: root.rowData.location

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtWebView
 import Quillmere
 
 ActivityDetailsPopupContentBase {
@@ -25,19 +24,14 @@ ActivityDetailsPopupContentBase {
                 Item {
                     objectName: "activityPage"
                     anchors.fill: parent
-                    visible: webView.loaded
+                    visible: page.loaded
                 }
 
-                WebView {
-                    id: webView
+                ActivityWebPage {
+                    id: page
 
-                    property bool loaded: false
-
-                    // The page magnifies itself by the density: a web view drawn with a scale lands
-                    // beside its place and blurs.
                     anchors.fill: parent
-                    Component.onCompleted: webView.loadHtml(root.page)
-                    onLoadingChanged: request => webView.loaded = request.status === WebView.LoadSucceededStatus
+                    html: root.page
                 }
             }
         }
