@@ -6,6 +6,8 @@ QMLabel {
     id: root
 
     property bool isHeader
+    // A caption, a time, an age or a price: one line that gets a little smaller before it is cut.
+    readonly property bool oneLine: isHeader || maximumLineCount === 1
     readonly property int naturalPixelSize: QM.isPhone ? Theme.smallSize : Theme.bodySize
     readonly property real room: width - leftPadding - rightPadding
     // A word wider than the room at the natural size makes the text a little smaller before it is broken.
@@ -19,10 +21,9 @@ QMLabel {
     font.weight: isHeader ? Theme.qmFontStrong : Theme.qmFontRegular
     // Keeps a wrapped word from touching the next column.
     rightPadding: Theme.dp(4)
-    wrapMode: isHeader ? Text.NoWrap : Text.Wrap
+    wrapMode: oneLine ? Text.NoWrap : Text.Wrap
     maximumLineCount: 1
-    // A caption that is a long word in one language gets a little smaller before it is cut.
-    fontSizeMode: isHeader ? Text.HorizontalFit : Text.FixedSize
+    fontSizeMode: oneLine ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Theme.captionSize - Theme.hairline
 
     Text {
@@ -33,6 +34,6 @@ QMLabel {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font { family: root.font.family; weight: root.font.weight; pixelSize: root.naturalPixelSize }
-        text: root.isHeader ? "" : root.text
+        text: root.oneLine ? "" : root.text
     }
 }
