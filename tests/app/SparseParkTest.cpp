@@ -3,28 +3,32 @@
 #include "simulator/ConsoleCommands.h"
 #include "support/AppTest.h"
 #include "support/ParkFixtures.h"
+#include "views/food/FoodContentCodes.h"
 
 namespace {
 
 using namespace ParkFixtures;
 
+/// Walks every screen of every section on the sparse park. QM_SPARSE_SHOTS names a folder that then receives
+/// a picture of each screen (a phone's also held sideways); QM_SPARSE_DPI and QM_SPARSE_LOCALE set the
+/// density and the language for such a look.
 class SparseParkTest : public AppTestOnDevices {
 protected:
     void SetUp() override
     {
-        options.dpi =
-            qEnvironmentVariableIsSet("QM_SPARSE_DPI") ? qEnvironmentVariableIntValue("QM_SPARSE_DPI") : 160;
+        if (qEnvironmentVariableIsSet("QM_SPARSE_DPI"))
+            options.dpi = qEnvironmentVariableIntValue("QM_SPARSE_DPI");
         serveDatabase(sparsePark(clock.now()));
         server.route(R"(/newsfeed/getXML/.*)", demo::Reply{Sparse::NewsFeed, "application/xml"});
-        startInPark(1, qEnvironmentVariableIsSet("QM_SPARSE_LOCALE") ? qgetenv("QM_SPARSE_LOCALE") : "en_US");
+        startInPark(1, qEnvironmentVariable("QM_SPARSE_LOCALE", "en_US"));
     }
 
-    void look(const QString &name)
+    void look(const QString &screen)
     {
-        const QString dir = qEnvironmentVariable("QM_SPARSE_SHOTS");
-        if (dir.isEmpty())
+        const QString folder = qEnvironmentVariable("QM_SPARSE_SHOTS");
+        if (folder.isEmpty())
             return;
-        const QString stem = dir + '/' + GetParam() + '-' + name;
+        const QString stem = folder + '/' + GetParam() + '-' + screen;
         ConsoleCommands::execute(driver(), "shot " + stem + ".png");
         if (onPhone()) {
             rotate();
@@ -36,10 +40,36 @@ protected:
     /// A popup on a tablet, a pushed screen on a phone.
     void closePopup() { tap(onPhone() ? "actionBarButton" : "closeButton"); }
 
-    void expectShown(const QString &text)
+    void expectShown(const QStringList &texts)
     {
-        EXPECT_TRUE(shownTexts().join('\n').contains(text))
-            << text.toStdString() << " in " << describe(shownTexts());
+        const QString shown = shownTexts().join('\n');
+        for (const QString &text : texts)
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString() << " in " << describe(shownTexts());
+    }
+
+    /// The content buttons of the food screen shown: each code as its button is named and labelled.
+    void expectContentButtons(const QStringList &codes)
+    {
+        QStringList shown;
+        // Without buttons the container takes no room and is not in view.
+        const std::optional<ScreenItem> container = driver().find("buttonContainer");
+        for (QQuickItem *button : container ? container->item->childItems() : QList<QQuickItem *>()) {
+            if (button->isVisible() && button->width() > 0)
+                shown << button->objectName();
+        }
+        EXPECT_EQ(shown, codes);
+        for (const QString &code : codes)
+            expectShown({FoodContentCodes::labelOf(code)});
+    }
+
+    void openFromSettings(const char *option, const char *shown)
+    {
+        tap("settingsMenu");
+        tap(option);
+        waitFor(shown);
+        look(shown);
+        onPhone() ? pressBack() : tap("closeButton");
+        waitFor("ParkHomeView");
     }
 };
 
@@ -47,70 +77,88 @@ RUN_ON_PHONE_AND_TABLET(SparseParkTest);
 
 TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
 {
+    using namespace Sparse;
+    const QString day = "Wednesday 16/06/27";
+
     look("home");
-    expectShown(Sparse::ActivityTitle);
+    expectShown({ActivityTitle, "14.00 - 15.00"});
+    openFromSettings("SETTINGS_OPTION_ABOUT", "aboutContent");
+    openFromSettings("SETTINGS_OPTION_MESSAGES", "usegps");
+
     openTab(MainTabs::TABBARINDEX_MAP);
+    waitFor("mapScroller");
     look("map");
     openTab(MainTabs::TABBARINDEX_TIME);
     look("openinghours");
-    expectShown(Sparse::OpeningHoursTitle);
+    expectShown({day, OpeningHoursTitle, "09.00 - 00:00"});
     openTab(MainTabs::TABBARINXED_ACTIVITIES);
     look("activities");
-    expectShown(Sparse::ActivityTitle);
+    expectShown({day, ActivityTitle});
     tap("activity1");
     waitFor("activityPage");
     look("activitydetails");
-    onPhone() ? pressBack() : tap("closeButton");
+    EXPECT_FALSE(sees("callButton") || sees("callTextGroup")) << "the park has no phone number to call";
+    closePopup();
     openTab(MainTabs::TABBARINDEX_PARK);
     look("park");
-    expectShown(Sparse::PromoText);
+    expectShown({PromoText});
     openTab(MainTabs::TABBARINDEX_DISCOUNT);
+    waitFor("discountContainer");
     look("discount");
     openTab(MainTabs::TABBARINDEX_NEWS);
-    waitFor(Sparse::NewsTitle);
+    waitFor(NewsTitle);
     look("news");
+    EXPECT_FALSE(sees("actionbutton")) << "the message leads nowhere";
 
     openTab(MainTabs::TABBARINDEX_EATDRINK);
     waitFor("FoodWelcome");
     look("food");
-    expectShown(Sparse::WelcomeText);
+    expectShown({WelcomeText});
+    for (const char *section : {"restaurants", "supermarket", "delivery", "events"})
+        EXPECT_TRUE(sees(section)) << section;
+
     tap("restaurants");
     waitFor("restaurantButton0");
     look("restaurants");
+    expectShown({RestaurantName});
     tap("restaurantButton0");
     waitFor("RestaurantView");
     look("restaurant");
-    expectShown(Sparse::RestaurantText);
-    expectShown(Sparse::Tip);
+    expectShown({RestaurantText, Tip});
+    expectContentButtons(QString(RestaurantButtons).split(','));
     tap("KIDSONLY");
-    waitFor(Sparse::KidsText);
+    waitFor(KidsText);
     look("kids");
     closePopup();
     tap("OPENINGHOURS");
     waitFor(localized("NO_OPENINGHOURS_MESSAGE"));
     look("noopeninghours");
+    expectShown({RestaurantName});
     closePopup();
     tap("RESERVATION");
-    waitFor("reservationTabsContainer");
+    waitFor("reservationForm");
     look("reservation");
     closePopup();
     pressBack();
     pressBack();
-    waitFor("FoodWelcome");
+
     tap("supermarket");
-    waitFor(Sparse::SupermarketText);
+    waitFor(SupermarketText);
     look("supermarket");
+    expectContentButtons({}); // its row names none
     pressBack();
     tap("delivery");
-    waitFor(Sparse::DeliveryText);
+    waitFor(DeliveryText);
     look("delivery");
+    expectContentButtons({"DELIVERY"});
     pressBack();
     tap("events");
-    waitFor(Sparse::PromotionTitle);
+    waitFor(PromotionTitle);
     look("promotions");
-    tap("button");
-    waitFor(Sparse::PromotionText);
+    tap(localized("FOOD_OPEN_PROMOTION"));
+    waitFor(PromotionText);
     look("promotion");
+    expectShown({localized("PROMOTIONS")});
 }
 
 } // namespace
