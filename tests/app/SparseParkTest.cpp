@@ -4,6 +4,7 @@
 #include "support/AppTest.h"
 #include "support/ParkFixtures.h"
 #include "views/food/FoodContentCodes.h"
+#include "views/schedules/DayColumns.h"
 
 namespace {
 
@@ -18,8 +19,12 @@ protected:
     {
         if (qEnvironmentVariableIsSet("QM_SPARSE_DPI"))
             options.dpi = qEnvironmentVariableIntValue("QM_SPARSE_DPI");
-        serveDatabase(sparsePark(clock.now()));
         server.route(R"(/newsfeed/getXML/.*)", demo::Reply{Sparse::NewsFeed, "application/xml"});
+    }
+
+    void startInSparsePark(const QList<demo::PackageFile> &files = {})
+    {
+        serveDatabase(sparsePark(clock.now()), files);
         startInPark(1, qEnvironmentVariable("QM_SPARSE_LOCALE", "en_US"));
     }
 
@@ -78,7 +83,8 @@ RUN_ON_PHONE_AND_TABLET(SparseParkTest);
 TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
 {
     using namespace Sparse;
-    const QString day = "Wednesday 16/06/27";
+    startInSparsePark();
+    const QString day = DayColumns::titleFor(clock.now());
 
     look("home");
     expectShown({ActivityTitle, "14.00 - 15.00"});
@@ -159,6 +165,18 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     waitFor(PromotionText);
     look("promotion");
     expectShown({localized("PROMOTIONS")});
+}
+
+// The one file that the walk leaves out: a pin for the hotspot row, on a map without its picture.
+TEST_P(SparseParkTest, AHotspotOfATitleAloneShowsItsTitle)
+{
+    startInSparsePark({demo::PackageFile::of(
+        "map/hotspots.xml", R"(<hotspots><hotspot type="popup" x="40" y="40" data="1"/></hotspots>)")});
+    openTab(MainTabs::TABBARINDEX_MAP);
+    tap("hotspotPin1");
+    waitFor(Sparse::HotspotTitle);
+    look("hotspot");
+    EXPECT_FALSE(sees("openingtimes_title")) << "a hotspot of no kind has no times to show";
 }
 
 } // namespace

@@ -95,7 +95,8 @@ QString sparsePark(const QDateTime &now)
            + row("opening_hours", {{"id", "1"}, {"title", text(OpeningHoursTitle)}, {"start_time", at(9)}})
            + row("activities",
                  {{"id", "1"}, {"title", text(ActivityTitle)}, {"start_time", at(14)}, {"end_time", at(15)}})
-           + row("advertisements", {{"image_source", "'missing.jpg'"}}) + row("hotspots", {{"id", "1"}})
+           + row("advertisements", {{"image_source", "'missing.jpg'"}})
+           + row("hotspots", {{"id", "1"}, {"title", text(HotspotTitle)}})
            + row("promotions", {{"id", "1"},
                                 {"type", "'FOOD'"},
                                 {"description", text(PromoText)},

@@ -25,6 +25,7 @@ QString sparsePark(const QDateTime &now);
 /// What the sparse park's rows hold, as the screens show it.
 namespace Sparse {
 inline constexpr auto ActivityTitle = "Archery";
+inline constexpr auto HotspotTitle = "Pool dome";
 inline constexpr auto OpeningHoursTitle = "Reception";
 inline constexpr auto PromoText = "Wood-fired pizza all week";
 inline constexpr auto RestaurantName = "Forno";
