@@ -1,3 +1,4 @@
+#include "components/ContentImage.h"
 #include "core/MainTabs.h"
 #include "platform/LocalizedStrings.h"
 #include "simulator/ConsoleCommands.h"
@@ -40,6 +41,15 @@ protected:
             ConsoleCommands::execute(driver(), "shot " + stem + "-sideways.png");
             rotate();
         }
+    }
+
+    /// Whether the item of that name shows a picture, its own or one in its place.
+    bool showsPicture(const QString &name)
+    {
+        const QList<ContentImage *> pictures = waitFor(name).item->findChildren<ContentImage *>();
+        return std::ranges::any_of(pictures, [](const ContentImage *picture) {
+            return picture->isVisible() && picture->status() == ContentImage::Status::Ready;
+        });
     }
 
     /// A popup on a tablet, a pushed screen on a phone.
@@ -88,6 +98,9 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
 
     look("home");
     expectShown({ActivityTitle, "14.00 - 15.00"});
+    if (!onPhone()) {
+        EXPECT_TRUE(showsPicture("welcomeGroup")) << "the lists stand beside the home picture's place";
+    }
     openFromSettings("SETTINGS_OPTION_ABOUT", "aboutContent");
     openFromSettings("SETTINGS_OPTION_MESSAGES", "usegps");
 
@@ -131,6 +144,9 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     waitFor("RestaurantView");
     look("restaurant");
     expectShown({RestaurantText, Tip});
+    if (!onPhone()) {
+        EXPECT_TRUE(showsPicture("fillUpImageContainer"));
+    }
     expectContentButtons(QString(RestaurantButtons).split(','));
     tap("KIDSONLY");
     waitFor(KidsText);

@@ -46,9 +46,12 @@ ParkHomeViewBase {
 
             readonly property real room: mainContainer.leftWidth
             readonly property size ruled: root.welcomeImageSize(welcomeImage.naturalSize)
-            // A tablet's side of the home would stand empty under the buttons without the park's picture.
-            readonly property bool showsSlide: !QM.isPhone && (welcomeImage.status === ContentImage.Null
-                                                               || welcomeImage.status === ContentImage.Error)
+            // Beside the lists, a home without the park's picture would stand empty on one side.
+            readonly property bool showsSlide: mainContainer.sideBySide
+                                               && (welcomeImage.status === ContentImage.Null
+                                                   || welcomeImage.status === ContentImage.Error)
+            // Drawn once, so that a turn of the phone keeps the same one.
+            readonly property string slide: SlideShow.randomSlide()
 
             objectName: "welcomeGroup"
             x: mainContainer.margin + (room - width) / 2
@@ -71,7 +74,7 @@ ParkHomeViewBase {
                 anchors.fill: parent
                 visible: welcomeGroup.showsSlide
                 enableShadow: false
-                imageClass: visible ? SlideShow.randomSlide() : ""
+                imageClass: visible ? welcomeGroup.slide : ""
             }
 
             // The areas are placed in the picture's own pixels, so they lie on what they cover at any size.
