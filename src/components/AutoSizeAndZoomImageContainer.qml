@@ -10,13 +10,24 @@ OrientedItem {
     // Follows `imageClass` until it is set.
     property url imageSource: imageClass !== "" ? Pictures.picture(imageClass) : ""
     property bool enableShadow: true
+    // A built-in picture, by name, that shows while `imageSource` names none or one that cannot be read.
+    property string fallbackClass
 
     readonly property real bandSize: ApplicationInterfaceConstants.HomeImageGroupHeight
 
     ContentImage {
+        id: picture
         anchors.fill: parent
         fit: ContentImage.Cover
         source: root.imageSource
+    }
+
+    ContentImage {
+        anchors.fill: parent
+        fit: ContentImage.Cover
+        visible: root.fallbackClass !== ""
+                 && (picture.status === ContentImage.Null || picture.status === ContentImage.Error)
+        source: visible ? Pictures.picture(root.fallbackClass) : ""
     }
 
     TiledImage {

@@ -7,6 +7,7 @@ Flickable {
 
     default property alias content: column.data
     property alias spacing: column.spacing
+    property alias topPadding: column.topPadding
 
     implicitHeight: column.implicitHeight
     contentHeight: column.implicitHeight

@@ -2,6 +2,7 @@
 #include "simulator/CommandLine.h"
 #include "simulator/ConsoleCommands.h"
 #include "support/AppTest.h"
+#include "support/ParkFixtures.h"
 
 #include <QRandomGenerator>
 
@@ -78,6 +79,22 @@ protected:
                                                demo::Reply{.body = "<short/>", .fault = Fault::CutShort}}));
     }
 
+    /// New content for every park, as if published overnight: the demo's, a sparse park's, or one of odd
+    /// values in every column. The night passes, so the app finds it at its next return to the foreground.
+    void changeParkMood()
+    {
+        setServerMood({});
+        if (std::exchange(_parkIsOdd, below(3) != 0))
+            server.dropLastRoute();
+        if (_parkIsOdd) {
+            serveDatabase(below(2) == 0 ? ParkFixtures::sparsePark(clock.now())
+                                        : ParkFixtures::everyColumnHolds(oneOf(ParkFixtures::OddValues)));
+        }
+        device().setForeground(false);
+        clock.advance(13h);
+        device().setForeground(true);
+    }
+
     void step()
     {
         const QList<std::pair<int, std::function<void()>>> actions{
@@ -108,6 +125,7 @@ protected:
                  clock.advance(oneOf<std::chrono::seconds>({1s, 1s, 5s, 5s, 40s, 20min, 13h}));
              }},
             {3, [this] { changeServerMood(); }},
+            {1, [this] { changeParkMood(); }},
         };
         int total = 0;
         for (const auto &action : actions)
@@ -157,6 +175,8 @@ protected:
 private:
     QRandomGenerator _random{static_cast<quint32>(setting("QM_GUEST_SEED", 1))};
     bool _serverIsMoody = false;
+    /// The server mood's route, when there is one, lies above the park's.
+    bool _parkIsOdd = false;
 };
 
 RUN_ON_PHONE_AND_TABLET(RandomGuestTest);

@@ -28,18 +28,24 @@ td.label { width: 100px; color: #005d2f; }
 </style>
 </head>
 <body>
-<h1><span class="type">[ACT_TYPE]:&nbsp;</span><span class="title">[ACT_TITLE]</span></h1>
+<h1><span class="type" style="[ACT_TYPE_STYLE]">[ACT_TYPE]:&nbsp;</span><span class="title">[ACT_TITLE]</span></h1>
 <p>[ACT_DESCRIPTION]</p>
 <table>
 <tr><td class="label">[LABEL_TIME]:</td><td>[ACT_TIME]</td></tr>
-<tr><td class="label">[LABEL_AGE]:</td><td>[ACT_AGE]</td></tr>
-<tr><td class="label">[LABEL_PRICE]:</td><td>[ACT_PRICE]</td></tr>
-<tr><td class="label">[LABEL_LOCATION]:</td><td>[ACT_LOCATION]</td></tr>
+<tr style="[ACT_AGE_STYLE]"><td class="label">[LABEL_AGE]:</td><td>[ACT_AGE]</td></tr>
+<tr style="[ACT_PRICE_STYLE]"><td class="label">[LABEL_PRICE]:</td><td>[ACT_PRICE]</td></tr>
+<tr style="[ACT_LOCATION_STYLE]"><td class="label">[LABEL_LOCATION]:</td><td>[ACT_LOCATION]</td></tr>
 </table>
 <div class="note" style="[ACT_NOTE_STYLE]">[ACT_NOTE]</div>
 </body>
 </html>
 )";
+
+/// A part of the page that the row leaves empty is not shown: no lone colon, no row of a label alone.
+QString hiddenWhenEmpty(const QString &text)
+{
+    return text.trimmed().isEmpty() ? "display:none;" : "";
+}
 
 } // namespace
 
@@ -48,16 +54,20 @@ QString ActivityPage::fill(const ActivityData &activity)
     const auto label = [](const char *key) { return localized(key).toHtmlEscaped(); };
     return Text::fill(QString::fromUtf8(Template),
                       {{"[PAGE_ZOOM]", QString::number(Density::current().scaleFactor)},
+                       {"[ACT_TYPE_STYLE]", hiddenWhenEmpty(activity.type)},
                        {"[ACT_TYPE]", activity.type.toHtmlEscaped()},
                        {"[ACT_TITLE]", activity.title.toHtmlEscaped()},
                        {"[ACT_DESCRIPTION]", activity.description},
                        {"[LABEL_TIME]", label("ACTIVITY_LABEL_TIME")},
                        {"[ACT_TIME]", activity.formatedTime().toHtmlEscaped()},
                        {"[LABEL_AGE]", label("ACTIVITY_LABEL_AGE")},
+                       {"[ACT_AGE_STYLE]", hiddenWhenEmpty(activity.age)},
                        {"[ACT_AGE]", activity.age.toHtmlEscaped()},
                        {"[LABEL_PRICE]", label("ACTIVITY_LABEL_PRICE")},
+                       {"[ACT_PRICE_STYLE]", hiddenWhenEmpty(activity.price)},
                        {"[ACT_PRICE]", activity.price.toHtmlEscaped()},
                        {"[LABEL_LOCATION]", label("ACTIVITY_LABEL_LOCATION")},
+                       {"[ACT_LOCATION_STYLE]", hiddenWhenEmpty(activity.location)},
                        {"[ACT_LOCATION]", activity.location.toHtmlEscaped()},
                        {"[ACT_NOTE_STYLE]", activity.note.isEmpty() ? "display:none;" : ""},
                        {"[ACT_NOTE]", activity.note}});

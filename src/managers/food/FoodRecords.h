@@ -36,6 +36,8 @@ public:
     int contentSourceId = -1;
     QString pdfURL1;
     QString pdfURL2;
+
+    bool operator==(const Restaurant &) const = default;
 };
 
 /// A row of `restaurants_content`: what a content button's popup shows.
@@ -49,6 +51,8 @@ struct RestaurantContent : ImageHeaderDataObject {
     QString noteContent;
     QString type;
     QString phonenumber;
+
+    bool operator==(const RestaurantContent &) const = default;
 };
 
 /// A row of `food_promotions`.
@@ -70,6 +74,8 @@ public:
     QString restaurantImage;
     QString noteContent;
     int contentSourceId = -1;
+
+    bool operator==(const Promotion &) const = default;
 };
 
 /// A row of `restaurants_tips`.
@@ -79,6 +85,8 @@ struct Tip {
     int id = -1;
     int restaurant_id = -1;
     QString content;
+
+    bool operator==(const Tip &) const = default;
 };
 
 /// A row of `food_global_content`: the text and pictures of a food start page.
@@ -89,6 +97,8 @@ struct GlobalContent : ImageHeaderDataObject {
     QString image;
     QString content;
     QString name;
+
+    bool operator==(const GlobalContent &) const = default;
 };
 
 using FoodRecord = std::variant<Restaurant, RestaurantContent, Promotion, Tip, GlobalContent>;

@@ -25,8 +25,12 @@ public:
     QStringList imagesList() const { return image.split(','); }
     /// Whether a tap on its card does something; a twitter card reacts to no tap, whatever its action.
     bool reacts() const { return type != "twitter" && (action == "open" || action == "goto"); }
-    /// Whether its card shows that it leads somewhere, also for an action that this app does not know.
-    bool showsAction() const { return type != "twitter" && action != "nothing"; }
+    /// Whether its card shows that it leads somewhere, also for an action that this app does not know. An
+    /// item that names no action leads nowhere, like "nothing".
+    bool showsAction() const
+    {
+        return type != "twitter" && action != "nothing" && !action.trimmed().isEmpty();
+    }
 
     bool operator==(const NewsItem &) const = default;
 

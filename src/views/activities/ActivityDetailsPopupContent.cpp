@@ -41,6 +41,11 @@ bool ActivityDetailsPopupContent::canCall()
     return PhoneUtils::isCallSupported();
 }
 
+bool ActivityDetailsPopupContent::hasPhoneNumber()
+{
+    return !parkPhoneNumber().trimmed().isEmpty();
+}
+
 bool ActivityDetailsPopupContent::hasServiceLine()
 {
     const ParkData *park = ParkManager::getInstance().activePark();

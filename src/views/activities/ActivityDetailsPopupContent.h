@@ -18,6 +18,7 @@ class ActivityDetailsPopupContent : public QQuickItem, public IViewCanGoBack {
     Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY dataChanged)
     Q_PROPERTY(QString callText READ callText CONSTANT)
     Q_PROPERTY(bool canCall READ canCall CONSTANT)
+    Q_PROPERTY(bool hasPhoneNumber READ hasPhoneNumber CONSTANT)
     Q_PROPERTY(bool hasServiceLine READ hasServiceLine CONSTANT)
 public:
     explicit ActivityDetailsPopupContent(QQuickItem *parent = nullptr);
@@ -32,6 +33,8 @@ public:
     bool hasVideo() const { return !_data.video.isEmpty(); }
     QString callText() const { return _callText; }
     static bool canCall();
+    /// Without the park's number there is nothing to call, and the call parts do not show.
+    static bool hasPhoneNumber();
     static bool hasServiceLine();
 
     /// Does nothing while the page is shown.

@@ -57,7 +57,7 @@ ActivityDetailsPopupContentBase {
             id: callButton
             objectName: "callButton"
             Layout.fillWidth: true
-            visible: root.canCall
+            visible: root.hasPhoneNumber && root.canCall
             text: root.callText
             onClicked: root.callPark()
         }
@@ -66,7 +66,7 @@ ActivityDetailsPopupContentBase {
             id: callTextGroup
             objectName: "callTextGroup"
             Layout.fillWidth: true
-            visible: !root.canCall
+            visible: root.hasPhoneNumber && !root.canCall
             spacing: ApplicationInterfaceConstants.contentGap10
 
             Image { source: ReservationCallContentIconGraphics.iconPhoneGreen }
@@ -84,7 +84,7 @@ ActivityDetailsPopupContentBase {
             id: footnoteHolder
             objectName: "footnoteHolder"
             Layout.fillWidth: true
-            visible: root.hasServiceLine
+            visible: root.hasPhoneNumber && root.hasServiceLine
 
             QMLabel {
                 id: footnote

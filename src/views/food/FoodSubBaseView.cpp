@@ -29,8 +29,12 @@ void FoodSubBaseView::setViewData(const FoodRecord &record)
 void FoodSubBaseView::showRestaurant(const Restaurant &restaurant)
 {
     QList<ContentButton> buttons;
-    for (const QString &code : restaurant.restaurantButtonList())
-        buttons << FoodContentCodes::contentButton(code);
+    // A code of blanks, as a NULL or empty column gives, would be a button without a label that opens an
+    // empty popup.
+    for (const QString &code : restaurant.restaurantButtonList()) {
+        if (!code.trimmed().isEmpty())
+            buttons << FoodContentCodes::contentButton(code);
+    }
     _contentButtons.setRows(buttons);
 
     _hasExtraButton = restaurant.extraButton != Restaurant::NOT_SET;

@@ -9,8 +9,10 @@ FoodWelcomeBase {
         id: page
         anchors.fill: parent
         fillerImage: root.fillerImage
+        header: imageHeader
 
         NewImageHeader {
+            id: imageHeader
             objectName: "imageHeader"
             width: page.headerWidth
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,21 +10,26 @@ FoodPage {
     property bool showsLogo: true
 
     fillerImage: screen.fillerImage
+    header: imageHeader
 
     NewImageHeader {
+        id: imageHeader
         objectName: "imageHeader"
         width: root.headerWidth
         anchors.horizontalCenter: parent.horizontalCenter
         images: root.screen.imageList
     }
 
+    // Without a logo and an extra button the row would be an empty band above the text.
     RowLayout {
         x: FoodViewConstants._contentGap
         width: parent.width - 2 * x
-        visible: root.showsLogo
+        visible: root.showsLogo && (root.screen.hasExtraButton || logo.status === ContentImage.Loading
+                                  || logo.status === ContentImage.Ready)
         spacing: FoodViewConstants._contentGap
 
         ContentImage {
+            id: logo
             objectName: "logoholder"
             Layout.fillWidth: !root.screen.hasExtraButton
             Layout.preferredWidth: root.screen.hasExtraButton ? FoodViewConstants._restaurantLogoImageWidth

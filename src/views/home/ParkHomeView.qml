@@ -46,13 +46,21 @@ ParkHomeViewBase {
 
             readonly property real room: mainContainer.leftWidth
             readonly property size ruled: root.welcomeImageSize(welcomeImage.naturalSize)
+            // Beside the lists, a home without the park's picture would stand empty on one side.
+            readonly property bool showsSlide: mainContainer.sideBySide
+                                               && (welcomeImage.status === ContentImage.Null
+                                                   || welcomeImage.status === ContentImage.Error)
+            // Drawn once, so that a turn of the phone keeps the same one.
+            readonly property string slide: SlideShow.randomSlide()
 
             objectName: "welcomeGroup"
             x: mainContainer.margin + (room - width) / 2
             y: mainContainer.sideBySide ? mainContainer.margin : infoGroup.y + infoGroup.height + mainContainer.margin
             width: ruled.width > 0 ? Math.min(room, ruled.width) : room
             height: welcomeImage.naturalSize.width > 0
-                    ? Math.round(width * welcomeImage.naturalSize.height / welcomeImage.naturalSize.width) : 0
+                    ? Math.round(width * welcomeImage.naturalSize.height / welcomeImage.naturalSize.width)
+                    : showsSlide ? Math.round(width * ApplicationInterfaceConstants.HomeWelcomeImageHeight
+                                              / ApplicationInterfaceConstants.HomeWelcomeImageWidth) : 0
 
             ContentImage {
                 id: welcomeImage
@@ -60,6 +68,13 @@ ParkHomeViewBase {
                 objectName: "welcomeImage"
                 anchors.fill: parent
                 source: root.welcomeImage
+            }
+
+            AutoSizeAndZoomImageContainer {
+                anchors.fill: parent
+                visible: welcomeGroup.showsSlide
+                enableShadow: false
+                imageClass: visible ? welcomeGroup.slide : ""
             }
 
             // The areas are placed in the picture's own pixels, so they lie on what they cover at any size.

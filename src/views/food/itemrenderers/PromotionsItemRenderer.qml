@@ -15,7 +15,10 @@ Item {
 
     signal openPromotion()
 
-    implicitHeight: QM.isPhone ? phoneContent.implicitHeight + 2 * padding : Theme.dp(230) + 2 * padding
+    readonly property real tabletHeight: tabletImage.visible ? Theme.dp(230)
+                                                             : tabletTexts.implicitHeight + root.padding + tabletButton.height
+
+    implicitHeight: QM.isPhone ? phoneContent.implicitHeight + 2 * padding : tabletHeight + 2 * padding
 
     QMShadowBox {
         objectName: "shadowbox"
@@ -33,10 +36,13 @@ Item {
         visible: !QM.isPhone
         spacing: root.padding
 
+        // A missing picture takes no room: the texts take the whole row.
         ContentImage {
+            id: tabletImage
             objectName: "image"
             width: Theme.dp(206)
             height: Theme.dp(230)
+            visible: status === ContentImage.Loading || status === ContentImage.Ready
             fit: ContentImage.Cover
             source: QM.isPhone ? "" : root.image
         }
@@ -45,18 +51,22 @@ Item {
             objectName: "imageDivider"
             width: Theme.hairline
             height: Theme.dp(230)
+            visible: tabletImage.visible
             color: Theme.grey
         }
 
         Item {
-            width: root.width - 4 * root.padding - Theme.dp(206) - Theme.hairline
-            height: Theme.dp(230)
+            width: root.width - 2 * root.padding
+                   - (tabletImage.visible ? tabletImage.width + 2 * root.padding + Theme.hairline : 0)
+            height: root.tabletHeight
 
             Column {
+                id: tabletTexts
                 width: parent.width
                 spacing: root.padding
 
                 ContentImage {
+                    id: logo
                     objectName: "logo"
                     width: Math.min(parent.width, naturalSize.width * ScreenUtils.scaleFactor)
                     height: naturalSize.height * ScreenUtils.scaleFactor
@@ -67,6 +77,7 @@ Item {
                     objectName: "logoDivider"
                     width: parent.width
                     height: Theme.hairline
+                    visible: logo.status === ContentImage.Loading || logo.status === ContentImage.Ready
                     color: Theme.grey
                 }
 
@@ -77,6 +88,7 @@ Item {
             }
 
             QMButton {
+                id: tabletButton
                 objectName: "button"
                 anchors.bottom: parent.bottom
                 label: qsTrId("FOOD_OPEN_PROMOTION")

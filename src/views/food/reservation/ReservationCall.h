@@ -12,8 +12,12 @@ class ReservationCall : public QObject {
     Q_PROPERTY(QString textKey MEMBER _textKey NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool supported READ supported CONSTANT)
+    /// Without a number there is nothing to call or to show.
+    Q_PROPERTY(bool known READ known NOTIFY changed)
 public:
     using QObject::QObject;
+
+    bool known() const { return !_phoneNumber.trimmed().isEmpty(); }
 
     QString text() const;
     static bool supported();

@@ -17,7 +17,7 @@ Column {
 
         objectName: "callButton"
         width: parent.width
-        visible: root.call.supported
+        visible: root.call.known && root.call.supported
         label: root.call.text
         onClicked: root.call.call()
     }
@@ -26,7 +26,7 @@ Column {
         id: callTextGroup
 
         objectName: "callTextGroup"
-        visible: !root.call.supported
+        visible: root.call.known && !root.call.supported
         spacing: Theme.dp(8)
 
         Image {
