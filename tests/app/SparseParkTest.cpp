@@ -108,11 +108,14 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     waitFor("mapScroller");
     look("map");
     openTab(MainTabs::TABBARINDEX_TIME);
+    // A day of one row without type has no header row, and a column of one row no title.
     look("openinghours");
-    expectShown({day, OpeningHoursTitle, "09.00 - 00:00"});
+    expectShown({OpeningHoursTitle, "09.00 - 00:00"});
+    EXPECT_FALSE(sees(day));
     openTab(MainTabs::TABBARINXED_ACTIVITIES);
     look("activities");
-    expectShown({day, ActivityTitle});
+    expectShown({ActivityTitle});
+    EXPECT_FALSE(sees(day));
     tap("activity1");
     waitFor("activityPage");
     look("activitydetails");

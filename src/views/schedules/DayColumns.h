@@ -39,11 +39,13 @@ QList<QList<Record>> group(const QList<Record> &rows,
     return days;
 }
 
-/// The day of its rows, also of a lone row without type, whose column would otherwise stand under a blank
-/// title. A row without type can come before the first header, which has no times of its own.
+/// The day of its rows; none for a column of one row. A row without type can come before the first header,
+/// which has no times of its own.
 template <class Record>
 QString titleOf(const QList<Record> &column)
 {
+    if (column.size() < 2)
+        return {};
     const auto row = std::ranges::find_if(column, [](const Record &record) { return !record.isHeader; });
     return row == column.end() ? QString() : titleFor(row->startTime);
 }
