@@ -73,8 +73,10 @@ void HttpJob::takeArrivedBytes()
     _result.size += bytes.size();
 
     if (_request.targetFile.isEmpty()) {
-        if (_result.size > _request.maxBodyInMemory)
+        if (_result.size > _request.maxBodyInMemory) {
+            _result.tooLarge = true;
             return fail(QString("The reply is larger than %1 bytes.").arg(_request.maxBodyInMemory));
+        }
         _result.body += bytes;
     } else if (!openScratchFile() || _scratchFile->write(bytes) != bytes.size()) {
         return fail(_scratchFile->errorString());

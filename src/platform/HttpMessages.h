@@ -33,6 +33,8 @@ struct HttpReply {
     QByteArray body;
     /// The length of the body, also when it went to a file.
     qint64 size = 0;
+    /// Whether it failed because the body grew beyond `HttpRequest::maxBodyInMemory`.
+    bool tooLarge = false;
 
     bool ok() const { return error.isEmpty(); }
 };
