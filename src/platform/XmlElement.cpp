@@ -61,7 +61,8 @@ QByteArray XmlElement::withoutLeadingBlanks(const QByteArray &document)
     qsizetype start = mark;
     while (isBlank(start))
         start += width;
-    return document.left(mark) + document.sliced(start);
+    // Most documents have no blanks in front, and stay shared.
+    return start == mark ? document : document.left(mark) + document.sliced(start);
 }
 
 XmlElement XmlElement::fromResource(const QString &path)

@@ -1,9 +1,11 @@
 #include "managers/news/NewsFeed.h"
 
+#include "components/HtmlDialect.h"
 #include "core/QMConstants.h"
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -81,6 +83,7 @@ public:
         // The server expects the line feeds of the encoding in the address, as they are.
         if (_texts.contains("image"))
             item.image = QMConstants::QMNewsImageURL() + Text::toBase64Lines(text("image"));
+        item.cardText = HtmlDialect::clean(item.short_content);
         return item;
     }
 
@@ -114,7 +117,11 @@ NewsFeed::Parsed NewsFeed::parse(const QByteArray &document)
     if (!document.contains('<'))
         return {.items = QList<NewsItem>()};
 
-    QXmlStreamReader reader(XmlElement::withoutLeadingBlanks(document));
+    // Read through a device, the reader decodes the text piece by piece instead of all at once.
+    QBuffer buffer;
+    buffer.setData(XmlElement::withoutLeadingBlanks(document));
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
     reader.setNamespaceProcessing(false);
     QList<NewsItem> items;
     std::optional<ItemFields> item;
