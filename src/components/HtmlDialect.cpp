@@ -1,10 +1,14 @@
 #include "components/HtmlDialect.h"
 
+#include "platform/Logger.h"
+
 #include <QRegularExpression>
 
 #include <map>
 
 namespace {
+
+const Logger logger("HtmlDialect");
 
 /// Each allowed tag, with the attributes that it keeps.
 const std::map<QString, QStringList> &allowedTags()
@@ -17,20 +21,14 @@ const std::map<QString, QStringList> &allowedTags()
     return tags;
 }
 
-QString cleanTag(const QRegularExpressionMatch &tag)
+/// A start tag of ours with the attributes that it keeps.
+QString startTag(const QString &name, const QString &attributes)
 {
-    const bool closing = !tag.captured(1).isEmpty();
-    const QString name = tag.captured(2).toLower();
     const auto allowed = allowedTags().find(name);
-    if (allowed == allowedTags().end())
-        return {};
-    if (closing)
-        return "</" + name + '>';
-
     // A quote that is never closed starts no value: unquoted values begin with something else.
     static const QRegularExpression attribute(R"(([a-zA-Z-]+)\s*=\s*("[^"]*"|'[^']*'|[^\s>"'][^\s>]*))");
     QString kept = '<' + name;
-    for (const QRegularExpressionMatch &found : attribute.globalMatch(tag.captured(3))) {
+    for (const QRegularExpressionMatch &found : attribute.globalMatch(attributes)) {
         const QString key = found.captured(1).toLower();
         QString value = found.captured(2);
         if (value.startsWith('"') || value.startsWith('\''))
@@ -42,6 +40,65 @@ QString cleanTag(const QRegularExpressionMatch &tag)
     }
     return kept + '>';
 }
+
+/// The cleaned text as it grows, with the tags that are open in it, so that each is closed and none nests
+/// too deep.
+class CleanedText {
+public:
+    void text(const QString &plain) { _cleaned += plain; }
+
+    QString finish()
+    {
+        closeDownTo(0);
+        if (_left > 0)
+            logger.debug("clean, the markup nests deeper than {0} tags; {1} are left out.",
+                         HtmlDialect::MaxNesting, _left);
+        return std::move(_cleaned);
+    }
+
+    void start(const QString &name, const QString &attributes)
+    {
+        if (name == "br") {
+            _cleaned += "<br>";
+            return;
+        }
+        // Checked first, so that no item or paragraph deep down makes room for the next.
+        if (_open.size() == HtmlDialect::MaxNesting) {
+            ++_unmatched[name];
+            ++_left;
+            return;
+        }
+        // A new item or paragraph ends the one before, as in a browser.
+        if ((name == "li" || name == "p") && !_open.isEmpty() && _open.last() == name)
+            closeDownTo(_open.size() - 1);
+        _cleaned += startTag(name, attributes);
+        _open << name;
+    }
+
+    /// An end tag closes the innermost open tag of its name and those inside it; one that matches none goes.
+    void end(const QString &name)
+    {
+        if (int &unmatched = _unmatched[name]; unmatched > 0) {
+            --unmatched;
+            return;
+        }
+        if (const qsizetype at = _open.lastIndexOf(name); at >= 0)
+            closeDownTo(at);
+    }
+
+private:
+    void closeDownTo(qsizetype size)
+    {
+        while (_open.size() > size)
+            _cleaned += "</" + _open.takeLast() + '>';
+    }
+
+    QString _cleaned;
+    QStringList _open;
+    /// Start tags that were left out, by name, so that their end tags go too.
+    QHash<QString, int> _unmatched;
+    int _left = 0;
+};
 
 } // namespace
 
@@ -60,12 +117,19 @@ QString HtmlDialect::clean(const QString &html)
     const auto plain = [&text](qsizetype from, qsizetype to) {
         return text.sliced(from, to - from).replace('<', "&lt;");
     };
-    QString cleaned;
+    CleanedText cleaned;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch &tag : tags.globalMatch(text)) {
-        cleaned += plain(copied, tag.capturedStart());
-        cleaned += cleanTag(tag);
+        cleaned.text(plain(copied, tag.capturedStart()));
         copied = tag.capturedEnd();
+        const QString name = tag.captured(2).toLower();
+        if (!allowedTags().contains(name))
+            continue;
+        if (tag.captured(1).isEmpty())
+            cleaned.start(name, tag.captured(3));
+        else
+            cleaned.end(name);
     }
-    return cleaned += plain(copied, text.size());
+    cleaned.text(plain(copied, text.size()));
+    return cleaned.finish();
 }

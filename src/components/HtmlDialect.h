@@ -10,6 +10,12 @@ class HtmlDialect : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    /// Keeps the text and the allowed tags, with only the attributes that they need.
+    /// Deeper than a guest can tell levels apart. The renderer keeps a format for each open tag, and
+    /// 16,000 nested ones held the screen for seconds and thousands of list levels took gigabytes.
+    static constexpr int MaxNesting = 12;
+
+    /// Keeps the text and the allowed tags, with only the attributes that they need. Every kept tag is
+    /// closed, in order, and at most `MaxNesting` are open at a time: deeper ones are left out, with their
+    /// end tags.
     Q_INVOKABLE static QString clean(const QString &html);
 };

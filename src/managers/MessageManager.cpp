@@ -51,8 +51,10 @@ void MessageManager::getServerMessage()
     const QString language = LanguageManager::getInstance().currentLocaleToAdvertisementLanguage().toLower();
     const QString url = Text::fill(QMConstants::MessageCheckURL(), {{"[LANGUAGE]", language}});
     logger.info("getServerMessage, requesting: {0}", url);
-    Http::send({.url = url, .headers = {{"Authorization", QMConstants::ApiAccessToken}}}, this,
-               [this](const HttpReply &reply) { handleReply(reply); });
+    Http::send({.url = url,
+                .headers = {{"Authorization", QMConstants::ApiAccessToken}},
+                .maxBodyInMemory = MaxReplyBytes},
+               this, [this](const HttpReply &reply) { handleReply(reply); });
 }
 
 void MessageManager::handleReply(const HttpReply &reply)

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr qint64 ReadBufferSize = qint64{512} * 1024;
-constexpr qint64 MaxBodyInMemory = qint64{64} * 1024 * 1024;
 constexpr int FirstErrorStatus = 400;
 
 // QUrlQuery would leave "+" as it is and decode "%41".
@@ -74,8 +73,10 @@ void HttpJob::takeArrivedBytes()
     _result.size += bytes.size();
 
     if (_request.targetFile.isEmpty()) {
-        if (_result.size > MaxBodyInMemory)
-            return fail("The reply is too large.");
+        if (_result.size > _request.maxBodyInMemory) {
+            _result.tooLarge = true;
+            return fail(QString("The reply is larger than %1 bytes.").arg(_request.maxBodyInMemory));
+        }
         _result.body += bytes;
     } else if (!openScratchFile() || _scratchFile->write(bytes) != bytes.size()) {
         return fail(_scratchFile->errorString());

@@ -18,6 +18,12 @@ struct HttpRequest {
     QString targetFile;
     /// A status of 400 or above is an answer like any other, not a failure.
     bool acceptErrorStatus = false;
+    /// A body held in memory that grows beyond this fails the request. Package files stream to disk and
+    /// have none.
+    qint64 maxBodyInMemory = DefaultMaxBodyInMemory;
+
+    /// More than any reply that the app keeps in memory has use for.
+    static constexpr qint64 DefaultMaxBodyInMemory = qint64{64} * 1024 * 1024;
 };
 
 struct HttpReply {
@@ -27,6 +33,8 @@ struct HttpReply {
     QByteArray body;
     /// The length of the body, also when it went to a file.
     qint64 size = 0;
+    /// Whether it failed because the body grew beyond `HttpRequest::maxBodyInMemory`.
+    bool tooLarge = false;
 
     bool ok() const { return error.isEmpty(); }
 };

@@ -8,12 +8,10 @@
 
 namespace {
 
-constexpr int MaxDepth = 200;
-
 XmlElement readElement(QXmlStreamReader &reader, int depth)
 {
     XmlElement element{reader.name().toString(), reader.attributes()};
-    if (depth > MaxDepth)
+    if (depth > XmlElement::MaxDepth)
         reader.raiseError("Nested too deep");
 
     while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {
@@ -30,8 +28,7 @@ XmlElement readElement(QXmlStreamReader &reader, int depth)
 
 std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
 {
-    // Servers put blank lines before the declaration, which a strict reader refuses.
-    QXmlStreamReader reader(document.trimmed());
+    QXmlStreamReader reader(withoutLeadingBlanks(document));
     reader.setNamespaceProcessing(false);
 
     std::optional<XmlElement> root;
@@ -43,6 +40,29 @@ std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
             root = readElement(reader, 1);
     }
     return reader.hasError() ? std::nullopt : std::move(root);
+}
+
+QByteArray XmlElement::withoutLeadingBlanks(const QByteArray &document)
+{
+    // In UTF-16 each ASCII character is its byte and a zero byte, the zero first in big-endian order.
+    const auto startsWith = [&document](const char *bytes) { return document.startsWith(bytes); };
+    const qsizetype mark = startsWith("\xEF\xBB\xBF")                         ? 3
+                           : startsWith("\xFE\xFF") || startsWith("\xFF\xFE") ? 2
+                                                                              : 0;
+    const bool bigEndian = startsWith("\xFE\xFF") || (document.size() > 1 && document[0] == '\0');
+    const bool littleEndian =
+        startsWith("\xFF\xFE") || (document.size() > 1 && document[1] == '\0' && !bigEndian);
+    const qsizetype width = bigEndian || littleEndian ? 2 : 1;
+    const qsizetype ascii = bigEndian ? 1 : 0;
+    const auto isBlank = [&](qsizetype at) {
+        return at + width <= document.size() && QByteArrayView(" \t\r\n").contains(document[at + ascii])
+               && (width == 1 || document[at + 1 - ascii] == '\0');
+    };
+    qsizetype start = mark;
+    while (isBlank(start))
+        start += width;
+    // Most documents have no blanks in front, and stay shared.
+    return start == mark ? document : document.left(mark) + document.sliced(start);
 }
 
 XmlElement XmlElement::fromResource(const QString &path)

@@ -8,11 +8,17 @@
 
 /// An element of a parsed XML document, with all that lies below it.
 struct XmlElement {
+    /// Deeper than any document of ours; a reader that followed a hostile one down would run out of stack.
+    static constexpr int MaxDepth = 200;
+
     /// The root element; nothing for a text that is not well-formed, declares entities or nests absurdly
     /// deep.
     static std::optional<XmlElement> parse(const QByteArray &document);
     /// A document that is built into the app.
     static XmlElement fromResource(const QString &path);
+    /// Servers put blank lines before the declaration, which a strict reader refuses. They go, in UTF-16
+    /// too, and a byte order mark stays in front.
+    static QByteArray withoutLeadingBlanks(const QByteArray &document);
 
     /// Empty when the element lacks it.
     QString attribute(const char *attributeName) const;

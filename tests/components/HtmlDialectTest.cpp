@@ -34,6 +34,31 @@ TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
         EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
 }
 
+TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
+{
+    const auto nested = [](const QString &start, const QString &end, int depth) {
+        return start.repeated(depth) + "Deep" + end.repeated(depth);
+    };
+    const int limit = HtmlDialect::MaxNesting;
+    struct Case {
+        QString html;
+        QString cleaned;
+    };
+    const Case cases[] = {
+        {"<b>open <i>both", "<b>open <i>both</i></b>"},
+        {"<b><i>crossed</b> after</i>", "<b><i>crossed</i></b> after"},
+        {"</i>stray <u>end</u></b>", "stray <u>end</u>"},
+        {"<ul><li>one<li>two</ul><p>a<p>b", "<ul><li>one</li><li>two</li></ul><p>a</p><p>b</p>"},
+        {nested("<b>", "</b>", 16'000), nested("<b>", "</b>", limit)},
+        {nested("<ul><li>", "</li></ul>", 6'000), nested("<ul><li>", "</li></ul>", limit / 2)},
+        {nested("<li>", "", 6'000), "<li>" + QString("</li><li>").repeated(5'999) + "Deep</li>"},
+        {nested("<i>", "", 20) + "<br>" + QString("</i>").repeated(30),
+         nested("<i>", "", limit) + "<br>" + QString("</i>").repeated(limit)},
+    };
+    for (const auto &[html, cleaned] : cases)
+        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html.left(60));
+}
+
 TEST(HtmlDialectTest, ReadsUnclosedMarkupOfAnyLengthOnce)
 {
     // Read again from each "<", these took minutes.

@@ -123,6 +123,23 @@ TEST_F(AdvertisementManagerTest, AReplyWithoutASetGivesTheStoredOne)
     EXPECT_EQ(reload(), QStringList{"GO_TO_TIMES"});
 }
 
+TEST_F(AdvertisementManagerTest, AReplyBeyondItsLimitsIsCutOrGivesTheStoredSet)
+{
+    startInPark();
+    setNetwork(true);
+    const QByteArray advertisement = "<a><image_source>" + Text::toBase64("en/offline_map.jpg").toLatin1()
+                                     + "</image_source><link>GO_TO_MAP</link><position>1</position></a>";
+    answerSet(demo::Reply{"<set>" + advertisement.repeated(1000) + "</set>"});
+    server.forgetRequests();
+    EXPECT_EQ(reload(), QStringList{"GO_TO_MAP"});
+    EXPECT_EQ(server.requests("getSetImage").size(), AdvertisementSet::MaxAdvertisements);
+    EXPECT_TRUE(log.contains("the set holds 1000 advertisements; only the first 20 are fetched."));
+
+    answerSet(demo::Reply{"<set>" + advertisement.repeated(10'000) + "</set>"});
+    EXPECT_EQ(reload(), stored);
+    EXPECT_TRUE(log.contains("replyHandler, The reply is larger than 262144 bytes."));
+}
+
 TEST_F(AdvertisementManagerTest, AnEarlierReplysPicturesAreIgnored)
 {
     startInPark();

@@ -4,8 +4,6 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "support/AppTest.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 class MessageManagerTest : public AppTest {
@@ -66,16 +64,17 @@ TEST_F(MessageManagerTest, AMessageWaitsForTheNetworkAndAFreeScreenAndComesBack)
     EXPECT_EQ(server.requests("getAppMessage").size(), 1);
 }
 
-TEST_F(MessageManagerTest, AHugeMessageShowsAtOnce)
+TEST_F(MessageManagerTest, AReplyBeyondItsLimitCarriesNoMessage)
 {
-    const QByteArray text = QByteArray("word ").repeated(200'000);
-    publish({"Title_" + text});
-    QElapsedTimer timer;
-    timer.start();
+    const QByteArray title = "Title_";
+    publish({title + QByteArray("word ").repeated(200'000)});
+    check();
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_TRUE(log.contains("request failed: The reply is larger than 16384 bytes."));
+
+    publish({title + QByteArray(MessageManager::MaxReplyBytes - title.size(), 'x')});
     check();
     EXPECT_TRUE(sees("Title"));
-    tap("cancelButton");
-    EXPECT_LT(timer.elapsed(), 10'000);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "managers/news/NewsFeedManager.h"
 
 #include "core/QMConstants.h"
+#include "demoserver/HostileFeeds.h"
 #include "managers/news/NewsFeed.h"
 #include "managers/park/ParkManager.h"
 #include "platform/Text.h"
 #include "support/AppTest.h"
+
+#include <QStringEncoder>
 
 #include <cmath>
 
@@ -17,7 +20,8 @@ TEST(NewsFeedTest, ReadsEveryChildOfTheRootInOrder)
             <open_message>8</open_message><goto_page>4</goto_page><date>today</date><time>10.15</time>
             <short_content><![CDATA[<b>bold</b>]]></short_content><content>All of it</content></first>
         <other><id>8.9</id><short_content> <p>raw <i>markup</i> &amp; more</p> </short_content></other>
-    </news>)");
+    </news>)")
+                           .items;
     ASSERT_TRUE(items);
     ASSERT_EQ(items->size(), 2);
 
@@ -48,7 +52,8 @@ TEST(NewsFeedTest, NumbersFromOutsideNeverBreakAnItem)
 {
     const auto items =
         NewsFeed::parse("<n><i><id>1e400</id><dbid>-99999999999</dbid><goto_page>abc</goto_page>"
-                        "<open_message>  </open_message></i></n>");
+                        "<open_message>  </open_message></i></n>")
+            .items;
     ASSERT_TRUE(items);
     EXPECT_EQ(items->at(0).id, 0);
     EXPECT_EQ(items->at(0).dbid, 0);
@@ -62,16 +67,75 @@ TEST(NewsFeedTest, RefusesWhatIsNotAWellFormedFeed)
     const QByteArray entities =
         R"(<!DOCTYPE n [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]><n>&b;</n>)";
     for (const QByteArray &document : {QByteArray("<news><item>"), QByteArray("<a></b>"), deep, entities})
-        EXPECT_FALSE(NewsFeed::parse(document)) << document.left(40).toStdString();
+        EXPECT_FALSE(NewsFeed::parse(document).items) << document.left(40).toStdString();
 
     for (const QByteArray &empty : {QByteArray(), QByteArray("no markup at all"), QByteArray("<news/>")})
-        EXPECT_EQ(NewsFeed::parse(empty), QList<NewsItem>()) << empty.toStdString();
+        EXPECT_EQ(NewsFeed::parse(empty).items, QList<NewsItem>()) << empty.toStdString();
+}
+
+TEST(NewsFeedTest, ReadsTheFeedInTheEncodingItDeclares)
+{
+    const auto feed = [](const QString &declaration) {
+        return "\n" + declaration
+               + "\n<news><i><title>Café crème</title><short_content><b>Café</b> crème"
+                 "</short_content   ></i></news>";
+    };
+    const auto encoded = [](QStringConverter::Encoding encoding, const QString &text) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder(text));
+    };
+    struct Case {
+        const char *name;
+        QByteArray document;
+    };
+    const Case cases[] = {
+        {"UTF-8", feed("<?xml version='1.0' encoding='UTF-8'?>").toUtf8()},
+        {"UTF-8 undeclared", feed("").toUtf8()},
+        {"UTF-16", encoded(QStringConverter::Utf16LE, feed("<?xml version='1.0' encoding='UTF-16'?>"))},
+        {"UTF-16BE", encoded(QStringConverter::Utf16BE, feed("<?xml version='1.0' encoding='UTF-16'?>"))},
+        {"Latin-1", feed("<?xml version='1.0' encoding='ISO-8859-1'?>").toLatin1()},
+    };
+    for (const auto &[name, document] : cases) {
+        const NewsFeed::Parsed parsed = NewsFeed::parse(document);
+        ASSERT_TRUE(parsed.items) << name << ": " << parsed.error.toStdString();
+        ASSERT_EQ(parsed.items->size(), 1) << name;
+        EXPECT_EQ(parsed.items->at(0).title, "Café crème") << name;
+        EXPECT_EQ(parsed.items->at(0).short_content, "<b>Café</b> crème") << name;
+    }
+}
+
+TEST(NewsFeedTest, AFieldThatHoldsElementsIsItsOwnMarkup)
+{
+    const auto shortText = [](const QByteArray &field) {
+        return NewsFeed::parse("<n><i><short_content>" + field + "</short_content ></i></n>")
+            .items->at(0)
+            .short_content;
+    };
+    EXPECT_EQ(shortText(" Book <a href='x?a=1&amp;b=\"2\"'>here</a > &lt;now&gt; "),
+              R"(Book <a href="x?a=1&amp;b=&quot;2&quot;">here</a> &lt;now&gt;)");
+    EXPECT_EQ(shortText("<p>one<br/><![CDATA[<b>two</b>]]><!-- not shown --></p>"),
+              "<p>one<br></br><![CDATA[<b>two</b>]]></p>");
+}
+
+TEST(NewsFeedTest, ReadsNoMoreThanItsLimitOfMessages)
+{
+    const auto items = [](qsizetype count) {
+        return "<news>" + QByteArray("<i><title>Card</title></i>").repeated(count) + "</news>";
+    };
+    const NewsFeed::Parsed full = NewsFeed::parse(items(NewsFeed::MaxItems));
+    EXPECT_EQ(full.items->size(), NewsFeed::MaxItems);
+    EXPECT_FALSE(full.cut);
+
+    const NewsFeed::Parsed cut = NewsFeed::parse(items(NewsFeed::MaxItems + 1) + "<not closed");
+    ASSERT_TRUE(cut.items) << "what lies beyond the limit is not read";
+    EXPECT_EQ(cut.items->size(), NewsFeed::MaxItems);
+    EXPECT_TRUE(cut.cut);
 }
 
 TEST(NewsFeedTest, PictureAddressesCarryTheLineFeedsOfTheirEncoding)
 {
     const auto withImage = [](const QString &text) {
-        return NewsFeed::parse(("<n><i><image>" + text + "</image></i></n>").toUtf8())->at(0).image;
+        return NewsFeed::parse(("<n><i><image>" + text + "</image></i></n>").toUtf8()).items->at(0).image;
     };
     const QString prefix = QMConstants::QMNewsImageURL();
     EXPECT_EQ(withImage(""), prefix);
@@ -147,6 +211,21 @@ TEST_F(NewsFeedManagerTest, AFailedOrUnreadableAnswerIsAFailure)
         EXPECT_TRUE(NewsFeedManager::getInstance().newsList()->items.isEmpty());
     }
     EXPECT_TRUE(log.contains("Error while creating XML object: Premature end of document"));
+}
+
+TEST_F(NewsFeedManagerTest, AFeedBeyondItsLimitsIsCutOrRefusedAndSaysSo)
+{
+    startInPark();
+    server.route("/newsfeed/getXML/.*", demo::Reply{demo::HostileFeeds::manyItems(1'000'000)});
+    load();
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(NewsFeedManager::getInstance().newsList()->items.size(), NewsFeed::MaxItems);
+    EXPECT_TRUE(log.contains("the feed holds more than 500 messages; the rest is left out."));
+
+    server.route("/newsfeed/getXML/.*", demo::Reply{demo::HostileFeeds::manyItems(NewsFeed::MaxFeedBytes)});
+    load();
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(log.contains("request failed: The reply is larger than 8388608 bytes."));
 }
 
 } // namespace

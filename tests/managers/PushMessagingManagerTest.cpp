@@ -65,15 +65,18 @@ TEST_P(PushMessagingManagerTest, ANotificationNamesAMessageAndInTheBackgroundIts
     }
 }
 
-TEST_P(PushMessagingManagerTest, AnEmptyNotificationChangesNothing)
+TEST_P(PushMessagingManagerTest, AnEmptyOrOversizedNotificationChangesNothing)
 {
     device().setForeground(false);
-    for (const char *payload : {"", "<null>"})
+    const QString oversized = "5_0_9" + QString(PushMessagingManager::MaxPayloadLength, '0');
+    for (const QString &payload : {QString(), QString("<null>"), oversized})
         ASSERT_TRUE(device().push().deliver(payload));
+    EXPECT_EQ(PushMessagingManager::getInstance().storedItemIndex(), -1);
+    EXPECT_TRUE(log.contains("is longer than 4096; it is ignored."));
     ASSERT_TRUE(device().push().deliver("3_0_4"));
     driver().settle();
     EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_TIME) << "the app still counts as in the background";
-    EXPECT_EQ(device().playedSounds().size(), onPhone() ? 3 : 0) << "Android plays its sound for each";
+    EXPECT_EQ(device().playedSounds().size(), onPhone() ? 4 : 0) << "Android plays its sound for each";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "components/HtmlDialect.h"
 #include "core/QM.h"
 #include "core/QMConstants.h"
+#include "demoserver/HostileFeeds.h"
 #include "managers/gps/GPSManager.h"
 #include "managers/news/NewsFeedManager.h"
 #include "managers/popupmanager/PopupManager.h"
@@ -7,6 +9,7 @@
 #include "views/QMMainTabBarView.h"
 
 #include <QElapsedTimer>
+#include <QStringEncoder>
 
 namespace {
 
@@ -241,6 +244,37 @@ TEST_P(NewsViewTest, ALinkInACardOpensInTheViewerOnce)
     NewsFeedManager::getInstance().openURLNative(server.origin() + "/mobile.php");
     NewsFeedManager::getInstance().openURLNative(server.origin() + "/other");
     EXPECT_EQ(device().openedAddresses(), QStringList{server.origin() + "/mobile.php"});
+}
+
+TEST_P(NewsViewTest, FeedsInOtherEncodingsOrWithHostileMarkupShowTheirCards)
+{
+    const QString accented = "<?xml version='1.0' encoding='%1'?><news><i><title>%2</title>"
+                             "<short_content><b>Chocolat</b> chaud</short_content></i></news>";
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    struct Case {
+        QByteArray feed;
+        QString title;
+        QString shortText;
+    };
+    // Each shows a title that the one before did not.
+    const Case cases[] = {
+        {demo::HostileFeeds::nestedMarkup(16'000, 10), "Message 0", "Deep"},
+        {utf16(accented.arg("UTF-16", "Café crème")), "Café crème", "Chocolat chaud"},
+        {accented.arg("ISO-8859-1", "Crème brûlée").toLatin1(), "Crème brûlée", "Chocolat chaud"},
+        {demo::HostileFeeds::nestedMarkup(6'000, 1, true), "Message 0", "Deep"},
+    };
+    startInPark();
+    setNetwork(true);
+    for (const auto &[feed, title, shortText] : cases) {
+        server.route("/newsfeed/getXML/.*", demo::Reply{feed, "application/xml"});
+        openTab(MainTabs::TABBARINDEX_HOME);
+        openTab(MainTabs::TABBARINDEX_NEWS);
+        const ScreenItem card = waitFor(title);
+        const auto *text = card.item->parentItem()->findChild<QQuickItem *>("short_content");
+        ASSERT_NE(text, nullptr) << describe(title);
+        EXPECT_LE(text->property("text").toString().count("</"), HtmlDialect::MaxNesting) << describe(title);
+        EXPECT_TRUE(shownTexts().join("|").contains(shortText)) << describe(title);
+    }
 }
 
 TEST_P(NewsViewTest, AHugeOrUnclosedMessageOpensAtOnce)

@@ -1,4 +1,5 @@
 #include "demoserver/DemoSite.h"
+#include "demoserver/HostileFeeds.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -33,12 +34,20 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     parser.addOption({"port", "The port to listen on; 0 takes a free one.", "N"});
     parser.addOption({"app-message", "Publish an app message."});
+    parser.addOption(
+        {"news-feed", "Serve a hostile news feed instead of the demo's: large, nested or lists.", "NAME"});
     parser.process(application);
 
     try {
         const auto server = listen(parser);
         demo::DemoSite::install(
             *server, {.publishAppMessage = parser.isSet("app-message"), .printReservations = true});
+        if (parser.isSet("news-feed")) {
+            const QByteArray feed = demo::HostileFeeds::named(parser.value("news-feed"));
+            if (feed.isEmpty())
+                throw std::runtime_error("No such news feed: " + parser.value("news-feed").toStdString());
+            server->route("/newsfeed/getXML/.*", demo::Reply{feed, "application/xml"});
+        }
         std::cout << server->origin().toStdString() << std::endl;
         return QGuiApplication::exec();
     } catch (const std::runtime_error &error) {

@@ -74,7 +74,8 @@ void AdvertisementManager::loadTodaysAdvertisementSet()
         QMConstants::QMAdvertisementDownloadURL(),
         {{"[PARK_ID]", QString::number(park->getParkId())},
          {"[LANGUAGE]", LanguageManager::getInstance().currentLocaleToAdvertisementLanguage().toLower()}});
-    Http::send({.url = url}, _request.get(), [this](const HttpReply &reply) { replyHandler(reply); });
+    Http::send({.url = url, .maxBodyInMemory = AdvertisementSet::MaxReplyBytes}, _request.get(),
+               [this](const HttpReply &reply) { replyHandler(reply); });
 }
 
 void AdvertisementManager::getTodaysAdvertisementSet()
@@ -121,6 +122,9 @@ QUrl AdvertisementManager::getDefaultAdvertisementImage()
 void AdvertisementManager::replyHandler(const HttpReply &reply)
 {
     if (!reply.ok()) {
+        // Other failures pass without a word, as the offline set stands in for them.
+        if (reply.tooLarge)
+            logger.warn("replyHandler, {0}", reply.error);
         loadOfflineSet();
         return;
     }
@@ -136,9 +140,15 @@ void AdvertisementManager::replyHandler(const HttpReply &reply)
         return;
     }
 
+    QList<AdvertisementEntry> &entries = std::get<QList<AdvertisementEntry>>(parsed);
+    if (entries.size() > AdvertisementSet::MaxAdvertisements) {
+        logger.warn("replyHandler, the set holds {0} advertisements; only the first {1} are fetched.",
+                    entries.size(), AdvertisementSet::MaxAdvertisements);
+        entries.resize(AdvertisementSet::MaxAdvertisements);
+    }
     _online = std::make_unique<OnlineLoad>();
     QList<std::pair<SetImage *, QString>> downloads;
-    for (const AdvertisementEntry &entry : std::get<QList<AdvertisementEntry>>(parsed)) {
+    for (const AdvertisementEntry &entry : std::as_const(entries)) {
         auto advertisement = std::make_unique<SetImage>();
         advertisement->link_type = entry.linkType;
         advertisement->link = entry.link;

@@ -1,68 +1,70 @@
 #include "managers/news/NewsFeed.h"
 
+#include "components/HtmlDialect.h"
 #include "core/QMConstants.h"
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 #include <cmath>
 
 namespace {
 
-/// For each item, by field name: the markup inside a field that holds elements, as the feed wrote it.
-using InnerMarkup = std::vector<QHash<QString, QString>>;
+constexpr int ItemDepth = 2;
+constexpr int FieldDepth = 3;
 
-/// Reads a document that `XmlElement::parse` has accepted, so it is well-formed and of sane depth.
-InnerMarkup innerMarkupOf(const QString &document)
+QString escaped(QStringView text, bool inAttribute)
 {
-    constexpr int ItemDepth = 2;
-    constexpr int FieldDepth = 3;
-    InnerMarkup found;
-    QXmlStreamReader reader(document);
-    int depth = 0;
-    QString field;
-    qsizetype start = 0;
-    bool holdsElements = false;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            if (++depth == ItemDepth)
-                found.emplace_back();
-            else if (depth == FieldDepth)
-                std::tie(field, start, holdsElements) =
-                    std::tuple(reader.name().toString(), reader.characterOffset(), false);
-            else if (depth > FieldDepth)
-                holdsElements = true;
-        } else if (reader.isEndElement()) {
-            if (depth-- == FieldDepth && holdsElements && !found.back().contains(field)) {
-                const qsizetype end = reader.characterOffset() - reader.qualifiedName().size() - 3;
-                found.back().insert(field, document.mid(start, end - start).trimmed());
-            }
-        }
-    }
-    return found;
+    QString result = text.toString().replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
+    return inAttribute ? result.replace('"', "&quot;") : result;
 }
 
-struct ItemReader {
-    const XmlElement &element;
-    const QHash<QString, QString> &markup;
-
-    /// A field that holds elements stands for its own markup, so that unescaped HTML still shows.
-    QString text(const char *name) const
+/// The fields of one message as the feed gives them, by element name; the first element of a name counts.
+class ItemFields {
+public:
+    void begin(const QString &name)
     {
-        const XmlElement *field = element.child(name);
-        if (!field)
-            return {};
-        return (field->children.empty() ? field->text : markup.value(name)).left(NewsFeed::MaxFieldLength);
+        _field = name;
+        _taken = !_texts.contains(name);
+        if (_taken)
+            _texts.insert(name, {});
+        _holdsElements = false;
     }
 
-    int wholeNumber(const char *name) const { return Text::toInt(text(name)).value_or(0); }
-
-    double number(const char *name) const
+    /// An element inside the field: the field stands for its own markup, so that unescaped HTML still shows.
+    void beginElement(const QXmlStreamReader &reader)
     {
-        const QString value = text(name);
-        return value.isEmpty() ? 0 : Text::toNumber(value).value_or(std::nan(""));
+        // The text before the first element becomes markup too.
+        if (!std::exchange(_holdsElements, true))
+            _text = escaped(_text, false);
+        QString tag = '<' + reader.qualifiedName().toString();
+        for (const QXmlStreamAttribute &attribute : reader.attributes())
+            tag +=
+                ' ' + attribute.qualifiedName().toString() + "=\"" + escaped(attribute.value(), true) + '"';
+        append(tag + '>');
+    }
+    void endElement(const QXmlStreamReader &reader)
+    {
+        append("</" + reader.qualifiedName().toString() + '>');
+    }
+
+    void characters(const QXmlStreamReader &reader)
+    {
+        if (!_holdsElements)
+            append(reader.text().toString());
+        else if (reader.isCDATA())
+            append("<![CDATA[" + reader.text().toString() + "]]>");
+        else
+            append(escaped(reader.text(), false));
+    }
+
+    void end()
+    {
+        if (_taken)
+            _texts[_field] = _text.trimmed().left(NewsFeed::MaxFieldLength);
+        _text.clear();
     }
 
     NewsItem item() const
@@ -79,26 +81,79 @@ struct ItemReader {
                       .time = text("time"),
                       .date = text("date")};
         // The server expects the line feeds of the encoding in the address, as they are.
-        if (element.child("image"))
+        if (_texts.contains("image"))
             item.image = QMConstants::QMNewsImageURL() + Text::toBase64Lines(text("image"));
+        item.cardText = HtmlDialect::clean(item.short_content);
         return item;
     }
+
+private:
+    /// What lies beyond the kept length is read but not held; blanks at the front may still go.
+    void append(const QString &piece)
+    {
+        if (_taken && _text.size() <= 2 * NewsFeed::MaxFieldLength)
+            _text += piece;
+    }
+
+    QString text(const char *name) const { return _texts.value(name); }
+    int wholeNumber(const char *name) const { return Text::toInt(text(name)).value_or(0); }
+    double number(const char *name) const
+    {
+        const QString value = text(name);
+        return value.isEmpty() ? 0 : Text::toNumber(value).value_or(std::nan(""));
+    }
+
+    QHash<QString, QString> _texts;
+    QString _field;
+    QString _text;
+    bool _taken = false;
+    bool _holdsElements = false;
 };
 
 } // namespace
 
-std::optional<QList<NewsItem>> NewsFeed::parse(const QByteArray &document)
+NewsFeed::Parsed NewsFeed::parse(const QByteArray &document)
 {
     if (!document.contains('<'))
-        return QList<NewsItem>();
-    const std::optional<XmlElement> root = XmlElement::parse(document);
-    if (!root)
-        return std::nullopt;
+        return {.items = QList<NewsItem>()};
 
-    // The same text that the element parser read, so that the offsets agree.
-    const InnerMarkup markup = innerMarkupOf(QString::fromUtf8(document.trimmed()));
+    // Read through a device, the reader decodes the text piece by piece instead of all at once.
+    QBuffer buffer;
+    buffer.setData(XmlElement::withoutLeadingBlanks(document));
+    buffer.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&buffer);
+    reader.setNamespaceProcessing(false);
     QList<NewsItem> items;
-    for (std::size_t index = 0; index < root->children.size() && index < markup.size(); ++index)
-        items << ItemReader{root->children[index], markup[index]}.item();
-    return items;
+    std::optional<ItemFields> item;
+    int depth = 0;
+    while (!reader.atEnd() && !reader.hasError()) {
+        reader.readNext();
+        if (reader.isDTD() && !reader.entityDeclarations().isEmpty())
+            return {.error = "The feed declares entities."};
+        if (reader.isStartElement()) {
+            if (++depth > XmlElement::MaxDepth)
+                reader.raiseError("Nested too deep");
+            else if (depth == ItemDepth && items.size() == MaxItems)
+                return {.items = std::move(items), .cut = true};
+            else if (depth == ItemDepth)
+                item.emplace();
+            else if (depth == FieldDepth)
+                item->begin(reader.name().toString());
+            else if (depth > FieldDepth)
+                item->beginElement(reader);
+        } else if (reader.isEndElement()) {
+            if (depth > FieldDepth)
+                item->endElement(reader);
+            else if (depth == FieldDepth)
+                item->end();
+            else if (depth == ItemDepth)
+                items << item->item();
+            --depth;
+        } else if (reader.isCharacters() && depth >= FieldDepth) {
+            item->characters(reader);
+        }
+    }
+    if (reader.hasError())
+        return {.error = reader.errorString()};
+    return {.items = std::move(items)};
 }

@@ -8,21 +8,9 @@
 #include "platform/Logger.h"
 #include "platform/Properties.h"
 
-#include <QXmlStreamReader>
-
 namespace {
-
 const Logger logger("NewsFeedManager");
-
-QString parserMessage(const QByteArray &document)
-{
-    QXmlStreamReader reader(document);
-    while (!reader.atEnd())
-        reader.readNext();
-    return reader.hasError() ? reader.errorString() : QStringLiteral("not a usable document");
 }
-
-} // namespace
 
 void NewsFeedManager::loadNewsXML()
 {
@@ -37,8 +25,10 @@ void NewsFeedManager::loadNewsXML()
     const QString url =
         Text::fill(QMConstants::QMNewsXMLFeedDownloadURL(),
                    {{"[PARK_ID]", QString::number(park->getParkId())}, {"[LANGUAGE]", language}});
-    delete _request;
-    _request = Http::send({.url = url}, this, [this](const HttpReply &reply) { handleReply(reply); });
+    // The answer of an earlier request, or its reading, no longer reaches the list.
+    _request = std::make_unique<QObject>();
+    Http::send({.url = url, .maxBodyInMemory = NewsFeed::MaxFeedBytes}, _request.get(),
+               [this](const HttpReply &reply) { handleReply(reply); });
 
     // A request between two ticks leaves them where they are.
     if (!_refreshTimer.isRunning())
@@ -58,14 +48,23 @@ void NewsFeedManager::handleReply(const HttpReply &reply)
         emit newsFailed();
         return;
     }
-    std::optional<QList<NewsItem>> items = NewsFeed::parse(reply.body);
-    if (!items) {
-        logger.debug("Error while creating XML object: {0}", parserMessage(reply.body));
+    _reader.run(
+        _request.get(), [body = reply.body] { return NewsFeed::parse(body); },
+        [this](const NewsFeed::Parsed &parsed) { takeFeed(parsed); });
+}
+
+void NewsFeedManager::takeFeed(const NewsFeed::Parsed &parsed)
+{
+    if (!parsed.items) {
+        logger.debug("Error while creating XML object: {0}", parsed.error);
         emit newsFailed();
         return;
     }
     logger.debug("initNewsList");
-    _list->items = std::move(*items);
+    if (parsed.cut)
+        logger.warn("initNewsList, the feed holds more than {0} messages; the rest is left out.",
+                    NewsFeed::MaxItems);
+    _list->items = *parsed.items;
     _loading = false;
     emit newsLoaded();
 }

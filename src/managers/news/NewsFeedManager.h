@@ -1,9 +1,10 @@
 #pragma once
 
-#include "managers/news/NewsItem.h"
+#include "managers/news/NewsFeed.h"
 #include "nativeExtensions/NativeViewing.h"
 #include "platform/Http.h"
 #include "platform/Singleton.h"
+#include "platform/WorkerThread.h"
 
 /// The messages of one fetch, and for which park and language they were fetched.
 struct NewsList {
@@ -45,11 +46,15 @@ private:
 
     void refreshNewsList();
     void handleReply(const HttpReply &reply);
+    void takeFeed(const NewsFeed::Parsed &parsed);
 
     std::optional<NewsList> _list;
     bool _loading = false;
-    /// Only the latest request is answered; starting another cancels it.
-    QPointer<HttpTransfer> _request;
+    /// Only the latest request is answered; starting another drops this, which cancels the transfer or
+    /// the reading of its answer.
+    std::unique_ptr<QObject> _request;
+    /// Reads feeds, so that a large one does not hold the screen.
+    WorkerThread _reader;
     Timer _refreshTimer;
     NativeViewing _viewing;
     double _storedItemIndex = NoStoredItem;

@@ -18,6 +18,7 @@ struct NewsItem {
     Q_PROPERTY(QString time MEMBER time CONSTANT)
     Q_PROPERTY(QString date MEMBER date CONSTANT)
     Q_PROPERTY(QStringList imagesList READ imagesList CONSTANT)
+    Q_PROPERTY(QString cardText MEMBER cardText CONSTANT)
     Q_PROPERTY(bool reacts READ reacts CONSTANT)
     Q_PROPERTY(bool showsAction READ showsAction CONSTANT)
 public:
@@ -48,4 +49,7 @@ public:
     double openMessage = -1;
     QString time;
     QString date;
+    /// `short_content` in the dialect that the card shows, made where the feed is read: cleaning thousands
+    /// of tags took a sixtieth of a second a card on the screen's thread.
+    QString cardText;
 };

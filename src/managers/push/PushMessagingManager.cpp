@@ -160,6 +160,11 @@ void PushMessagingManager::processPushMessageData(const QVariant &data)
         logger.debug(" - No Data");
         return;
     }
+    if (text.size() > MaxPayloadLength) {
+        logger.warn("processPushMessage Data, a payload of {0} characters is longer than {1}; it is ignored.",
+                    text.size(), MaxPayloadLength);
+        return;
+    }
     logger.debug("data: {0}", text);
     const QStringList fields = text.split('_');
     if (Text::toNumber(fields[0]) != -1) {

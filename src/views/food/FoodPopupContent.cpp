@@ -1,5 +1,6 @@
 #include "views/food/FoodPopupContent.h"
 
+#include "components/HtmlDialect.h"
 #include "managers/food/FoodManager.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Properties.h"
@@ -32,7 +33,8 @@ QString FoodPopupContent::toStyledText(const QString &body)
         copied = match.capturedEnd();
     }
     result += escaped(body.sliced(copied));
-    return result.replace('\n', "<br>");
+    // Closes what the content left open and keeps nesting shallow: the text comes from the park's database.
+    return HtmlDialect::clean(result.replace('\n', "<br>"));
 }
 
 void FoodPopupContent::setTitle2(const QString &title)

@@ -110,7 +110,7 @@ Item {
             width: parent.width
             height: Math.min(implicitHeight, parent.height - topOffset)
             font.pixelSize: NewsLayout.newsItemTwitterFontSize
-            html: root.item.short_content
+            html: root.item.cardText
             onLinkTapped: url => root.linkTapped(url)
         }
     }

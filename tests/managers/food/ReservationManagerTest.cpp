@@ -135,6 +135,10 @@ TEST_F(ReservationManagerTest, RepliesAreReadWhateverTheirHttpStatus)
         {R"(<x><answer status="ok"/></x>)", 200, {false, 0, ""}},
         {R"(<x><request status="ok"/><request status="ok"/></x>)", 200, {false, 0, ""}},
         {"Internal error", 502, {false, 0, ""}},
+        {R"(<x><request status="ok" statusCode="0"/>)" + QByteArray(ReservationManager::MaxReplyBytes, ' ')
+             + "</x>",
+         200,
+         {false, ReservationEvent::TransportFailure, ""}},
     };
     for (const Case &reply : cases) {
         server.route("/reservation/reservationRequest",

@@ -1,5 +1,6 @@
 #include "views/food/FoodView.h"
 
+#include "components/HtmlDialect.h"
 #include "components/imageheader/HeaderCarousel.h"
 #include "components/tips/TipSlider.h"
 #include "core/QM.h"
@@ -374,6 +375,10 @@ TEST(FoodPopupContentTest, BodyTextKeepsSimpleMarkupAndLoadsNothing)
              {"<img src=\"http://example.com/a.png\">menu", "menu"},
              {"<a href='tel:1'>call</a> & <p style=\"color:red\">go</p>", "call &amp; <p>go</p>"},
              {"1 < 2 &amp; 3 > 2\nnext", "1 &lt; 2 &amp; 3 &gt; 2<br>next"},
+             {"<i>never closed", "<i>never closed</i>"},
+             {QString("<b>").repeated(5000) + "deep",
+              QString("<b>").repeated(HtmlDialect::MaxNesting) + "deep"
+                  + QString("</b>").repeated(HtmlDialect::MaxNesting)},
          })
         EXPECT_EQ(FoodPopupContent::toStyledText(body), styled) << body.toStdString();
 }

@@ -156,13 +156,14 @@ void ReservationManager::storeCustomerDetails(const ReservationCustomer &custome
 
 void ReservationManager::send(const QString &url, FormFields fields)
 {
-    Http::send({.url = url, .form = std::move(fields), .acceptErrorStatus = true}, this,
-               [this](const HttpReply &reply) {
-                   if (!reply.ok()) {
-                       logger.error("reservationErrorHandler, error: {0}", reply.error);
-                       emit reservationStatus({.statusCode = ReservationEvent::TransportFailure});
-                       return;
-                   }
-                   emit reservationStatus(ReservationEvent::fromReply(reply.body));
-               });
+    Http::send(
+        {.url = url, .form = std::move(fields), .acceptErrorStatus = true, .maxBodyInMemory = MaxReplyBytes},
+        this, [this](const HttpReply &reply) {
+            if (!reply.ok()) {
+                logger.error("reservationErrorHandler, error: {0}", reply.error);
+                emit reservationStatus({.statusCode = ReservationEvent::TransportFailure});
+                return;
+            }
+            emit reservationStatus(ReservationEvent::fromReply(reply.body));
+        });
 }

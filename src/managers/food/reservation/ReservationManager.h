@@ -12,6 +12,8 @@ class ReservationManager : public QObject, public Singleton<ReservationManager> 
     Q_OBJECT
 public:
     static constexpr auto RESERVATION_STORAGE_DATA_FILE = ".QMReservationData";
+    /// The largest reply that is read: the server answers with one short status element.
+    static constexpr qint64 MaxReplyBytes = qint64{64} * 1024;
 
     /// True when the request is under way; false when an alert about the input is open.
     bool submitReservation(const TableReservation &reservation);
