@@ -26,23 +26,40 @@ XmlElement readElement(QXmlStreamReader &reader, int depth)
     return element;
 }
 
-} // namespace
-
-std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
+/// Reads the document and hands its root over; false when it is not well-formed or declares entities.
+bool readDocument(const QByteArray &document, const std::function<void(QXmlStreamReader &)> &readRoot)
 {
     // Servers put blank lines before the declaration, which a strict reader refuses.
     QXmlStreamReader reader(document.trimmed());
     reader.setNamespaceProcessing(false);
-
-    std::optional<XmlElement> root;
     while (!reader.atEnd()) {
         reader.readNext();
         if (reader.isDTD() && !reader.entityDeclarations().isEmpty())
-            return std::nullopt;
+            return false;
         if (reader.isStartElement())
-            root = readElement(reader, 1);
+            readRoot(reader);
     }
-    return reader.hasError() ? std::nullopt : std::move(root);
+    return !reader.hasError();
+}
+
+} // namespace
+
+std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
+{
+    std::optional<XmlElement> root;
+    const bool read =
+        readDocument(document, [&root](QXmlStreamReader &reader) { root = readElement(reader, 1); });
+    return read ? std::move(root) : std::nullopt;
+}
+
+bool XmlElement::parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take)
+{
+    return readDocument(document, [&take](QXmlStreamReader &reader) {
+        while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {
+            if (reader.isStartElement())
+                take(readElement(reader, 2));
+        }
+    });
 }
 
 XmlElement XmlElement::fromResource(const QString &path)

@@ -9,6 +9,7 @@
 #include "simulator/CommandLine.h"
 #include "simulator/ConsoleCommands.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -120,6 +121,75 @@ void tour(Driver &driver, const QString &commandFile)
     figure("stall", longest);
 }
 
+/// Waits as long as a hostile file may hold the app up, far beyond a guest's patience. The condition is
+/// cheap and asked seldom, so that the waiting adds little to the stalls it measures.
+void endure(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(5min);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            throw UsageError("the app never got there");
+        idle(20ms);
+    }
+}
+
+QQuickItem *visibleItem(Driver &driver, const char *name)
+{
+    auto *item = driver.device().stage().findChild<QQuickItem *>(name);
+    return item && item->isVisible() ? item : nullptr;
+}
+
+/// The longest stall from the step on until a second after the item named `shown` is in view.
+double stallOf(Driver &driver, const std::function<void()> &step, const char *shown)
+{
+    StallMeter stalls;
+    step();
+    endure([&] { return visibleItem(driver, shown); });
+    idle(1s);
+    return stalls.take();
+}
+
+/// The news tab shows the feed and the guest scrolls it once.
+void news(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView"});
+    const double stall = stallOf(
+        driver,
+        [&] {
+            MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_NEWS);
+            endure([&] { return visibleItem(driver, "newsCard0"); });
+            const QRectF screen = driver.device().stage().boundingRect();
+            driver.drag(screen.center() + QPointF(0, screen.height() / 4),
+                        screen.center() - QPointF(0, screen.height() / 4));
+        },
+        "newsCard0");
+    figure("stall", stall);
+    figure("peakMemory", Report::memoryMb("VmHWM"));
+}
+
+/// From another section back to the park home, which loads its tap areas again.
+void returnHome(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView", "tap homeOpeninghoursButton"});
+    idle(1s);
+    figure("stall", stallOf(
+                        driver, [&] { driver.pressKey(Qt::Key_Menu); }, "welcomeImage"));
+}
+
+/// Opens the map, goes home, and opens it again.
+void map(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView"});
+    const auto openMap = [&] {
+        return stallOf(
+            driver, [&] { MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_MAP); }, "hotspotPin1");
+    };
+    const double opening = openMap();
+    driver.pressKey(Qt::Key_Menu);
+    endure([&] { return visibleItem(driver, "welcomeImage"); });
+    figure("stall", std::max(opening, openMap()));
+}
+
 void changeParks(Driver &driver, const QString &)
 {
     for (int change = 1; change <= 50; ++change) {
@@ -157,7 +227,8 @@ int main(int argc, char **argv)
 
     const QHash<QString, void (*)(Driver &, const QString &)> scenes{
         {"start", start}, {"download", download},       {"activities", activities},
-        {"tour", tour},   {"changeParks", changeParks}, {"still", still}};
+        {"tour", tour},   {"changeParks", changeParks}, {"still", still},
+        {"news", news},   {"returnHome", returnHome},   {"map", map}};
     Driver driver(device);
     try {
         scenes.value(arguments.at(1))(driver, arguments.at(2));
