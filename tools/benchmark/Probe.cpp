@@ -122,48 +122,63 @@ void tour(Driver &driver, const QString &commandFile)
 }
 
 /// Waits as long as a hostile file may hold the app up, far beyond a guest's patience. The condition is
-/// cheap and asked seldom, so that the waiting adds little to the stalls it measures.
-void endure(const std::function<bool()> &condition)
+/// cheap and asked seldom, so that the waiting adds little to the stalls it measures; each turn lets the
+/// screen come to rest and draw, as the console's waiting does.
+void endure(Driver &driver, const std::function<bool()> &condition)
 {
     const QDeadlineTimer deadline(5min);
     while (!condition()) {
         if (deadline.hasExpired())
             throw UsageError("the app never got there");
+        driver.settle();
         idle(20ms);
     }
 }
 
-QQuickItem *visibleItem(Driver &driver, const char *name)
+/// Through the items that are shown, as a list's rows are no children of the list.
+QQuickItem *visibleItem(QQuickItem &root, const QString &name)
 {
-    auto *item = driver.device().stage().findChild<QQuickItem *>(name);
-    return item && item->isVisible() ? item : nullptr;
+    if (!root.isVisible())
+        return nullptr;
+    if (root.objectName() == name)
+        return &root;
+    for (QQuickItem *child : root.childItems()) {
+        if (QQuickItem *found = visibleItem(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
-/// The longest stall from the step on until a second after the item named `shown` is in view.
-double stallOf(Driver &driver, const std::function<void()> &step, const char *shown)
+QQuickItem *visibleItem(Driver &driver, const char *name)
+{
+    return visibleItem(driver.device().stage(), name);
+}
+
+/// The longest stall from the step on until a second after it, which lets what it set off run.
+double stallOf(const std::function<void()> &step)
 {
     StallMeter stalls;
     step();
-    endure([&] { return visibleItem(driver, shown); });
     idle(1s);
     return stalls.take();
+}
+
+void awaitShown(Driver &driver, const char *name)
+{
+    endure(driver, [&] { return visibleItem(driver, name); });
 }
 
 /// The news tab shows the feed and the guest scrolls it once.
 void news(Driver &driver, const QString &)
 {
     play(driver, {"wait ParkHomeView"});
-    const double stall = stallOf(
-        driver,
-        [&] {
-            MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_NEWS);
-            endure([&] { return visibleItem(driver, "newsCard0"); });
-            const QRectF screen = driver.device().stage().boundingRect();
-            driver.drag(screen.center() + QPointF(0, screen.height() / 4),
-                        screen.center() - QPointF(0, screen.height() / 4));
-        },
-        "newsCard0");
-    figure("stall", stall);
+    figure("stall", stallOf([&] {
+               MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_NEWS);
+               awaitShown(driver, "newsCard0");
+               const QRectF screen = driver.device().stage().boundingRect();
+               driver.drag(screen.center() + QPointF(0, screen.height() / 4),
+                           screen.center() - QPointF(0, screen.height() / 4));
+           }));
     figure("peakMemory", Report::memoryMb("VmHWM"));
 }
 
@@ -172,8 +187,10 @@ void returnHome(Driver &driver, const QString &)
 {
     play(driver, {"wait ParkHomeView", "tap homeOpeninghoursButton"});
     idle(1s);
-    figure("stall", stallOf(
-                        driver, [&] { driver.pressKey(Qt::Key_Menu); }, "welcomeImage"));
+    figure("stall", stallOf([&] {
+               driver.pressKey(Qt::Key_Menu);
+               awaitShown(driver, "welcomeImage");
+           }));
 }
 
 /// Opens the map, goes home, and opens it again.
@@ -181,12 +198,14 @@ void map(Driver &driver, const QString &)
 {
     play(driver, {"wait ParkHomeView"});
     const auto openMap = [&] {
-        return stallOf(
-            driver, [&] { MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_MAP); }, "hotspotPin1");
+        return stallOf([&] {
+            MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_MAP);
+            awaitShown(driver, "hotspotPin1");
+        });
     };
     const double opening = openMap();
     driver.pressKey(Qt::Key_Menu);
-    endure([&] { return visibleItem(driver, "welcomeImage"); });
+    awaitShown(driver, "welcomeImage");
     figure("stall", std::max(opening, openMap()));
 }
 
