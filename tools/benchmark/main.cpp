@@ -4,6 +4,7 @@
 #include "demoserver/Sources.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <iostream>
 
@@ -185,7 +186,7 @@ void measureNewsFeed()
     const QByteArray feed = demo::HostileFiles::newsFeedOfSmallItems(5'000'000);
     const Figures large = inPark([&feed](Bench &bench) { bench.replaceNewsFeed(feed); }, "news");
     const Figures small = inPark(demoContent, "news");
-    const QString items = QString::number(feed.count("<item>"));
+    const QString items = QLocale(QLocale::English).toString(feed.count("<item>"));
     printStallRow({"longest stall as the news tab shows a 5 MB feed of " + items + " items", large["stall"]},
                   {"the demo's feed of 6 items", small["stall"]});
     printRow({"peak memory with that feed", large["peakMemory"]}, {"the demo's feed", small["peakMemory"]},
