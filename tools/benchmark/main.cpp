@@ -1,5 +1,6 @@
 // quillmere-benchmark TOUR_FILE [GROUP]: prints each figure beside its reference, as a Markdown table.
 #include "Bench.h"
+#include "demoserver/CrowdedContent.h"
 #include "demoserver/HostileFiles.h"
 #include "demoserver/Sources.h"
 
@@ -214,7 +215,7 @@ void measureTapAreas()
 
 void measurePins()
 {
-    const QByteArray pins = demo::HostileFiles::hotspotPins(20'000, 2400, 1800);
+    const QByteArray pins = demo::crowdedHotspotList(20'000);
     const Figures many =
         inPark([&pins](Bench &bench) { bench.replaceFile("map/hotspots.xml", pins); }, "map");
     printStallRow({"longest stall opening the map and returning to it, 20,000 pins", many["stall"]},

@@ -69,19 +69,4 @@ QByteArray tapAreas(int count, int width, int height)
     return areas + "</clickareas>\n";
 }
 
-QByteArray hotspotPins(int count, int width, int height)
-{
-    QByteArray pins = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<hotspots>\n";
-    for (int index = 0; index < count; ++index) {
-        const QPoint place = index == 0 ? QPoint(392, 280) : spread(index, count, width, height);
-        pins += QString(R"(<hotspot type="popup" x="%1" y="%2" data="%3"/>)")
-                    .arg(place.x())
-                    .arg(place.y())
-                    .arg(index + 1)
-                    .toUtf8()
-                + '\n';
-    }
-    return pins + "</hotspots>\n";
-}
-
 } // namespace demo::HostileFiles

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-/// Well-formed files of a size or shape that no park would publish, for the benchmark and the tests.
+/// Well-formed files of a size or shape that no park would publish, for the benchmark and the tests. The
+/// crowded hotspot list is in CrowdedContent.h.
 namespace demo::HostileFiles {
 
 /// A news feed of small items, as many as fill about `bytes`.
@@ -11,8 +12,5 @@ QByteArray newsFeedOfSmallItems(qsizetype bytes);
 QByteArray newsFeedWithNestedMarkup(int depth);
 /// A click-area file of `count` areas, spread over a welcome picture of `width` by `height` pixels.
 QByteArray tapAreas(int count, int width, int height);
-/// A hotspot list of `count` popup pins, spread over a map of `width` by `height` pixels; pin `data` runs
-/// from 1 up, and the first lies where the demo's pool dome is.
-QByteArray hotspotPins(int count, int width, int height);
 
 } // namespace demo::HostileFiles

@@ -195,8 +195,7 @@ void ParkHomeView::loadClickAreas()
             }
             logger.debug("clickAreaLoadCompleteHandler");
             logger.debug("createClickAreasWithXMLList");
-            // The same areas again keep their items.
-            if (outcome.areas && *outcome.areas != _clickAreas.rows())
+            if (outcome.areas)
                 _clickAreas.setRows(*outcome.areas);
         });
 }
