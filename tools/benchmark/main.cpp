@@ -199,7 +199,7 @@ void measureNestedMarkup()
     constexpr int Depth = 16'000;
     const QByteArray feed = demo::HostileFiles::newsFeedWithNestedMarkup(Depth);
     const Figures nested = inPark([&feed](Bench &bench) { bench.replaceNewsFeed(feed); }, "news");
-    printStallRow({"longest stall as the news tab shows a card of 16,000 nested <b>", nested["stall"]},
+    printStallRow({"longest stall as the news tab shows a card of 16,000 nested `<b>`", nested["stall"]},
                   {"the demo's feed", inPark(demoContent, "news")["stall"]});
 }
 
