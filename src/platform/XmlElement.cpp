@@ -24,22 +24,39 @@ XmlElement readElement(QXmlStreamReader &reader, int depth)
     return element;
 }
 
+/// Reads the document and hands its root over; false when it is not well-formed or declares entities.
+bool readDocument(const QByteArray &document, const std::function<void(QXmlStreamReader &)> &readRoot)
+{
+    QXmlStreamReader reader(withoutLeadingBlanks(document));
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isDTD() && !reader.entityDeclarations().isEmpty())
+            return false;
+        if (reader.isStartElement())
+            readRoot(reader);
+    }
+    return !reader.hasError();
+}
+
 } // namespace
 
 std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
 {
-    QXmlStreamReader reader(withoutLeadingBlanks(document));
-    reader.setNamespaceProcessing(false);
-
     std::optional<XmlElement> root;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isDTD() && !reader.entityDeclarations().isEmpty())
-            return std::nullopt;
-        if (reader.isStartElement())
-            root = readElement(reader, 1);
-    }
-    return reader.hasError() ? std::nullopt : std::move(root);
+    const bool read =
+        readDocument(document, [&root](QXmlStreamReader &reader) { root = readElement(reader, 1); });
+    return read ? std::move(root) : std::nullopt;
+}
+
+bool XmlElement::parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take)
+{
+    return readDocument(document, [&take](QXmlStreamReader &reader) {
+        while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {
+            if (reader.isStartElement())
+                take(readElement(reader, 2));
+        }
+    });
 }
 
 QByteArray XmlElement::withoutLeadingBlanks(const QByteArray &document)

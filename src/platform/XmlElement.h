@@ -3,6 +3,7 @@
 #include <QString>
 #include <QXmlStreamAttributes>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct XmlElement {
     /// The root element; nothing for a text that is not well-formed, declares entities or nests absurdly
     /// deep.
     static std::optional<XmlElement> parse(const QByteArray &document);
+    /// The same reading, for a document of many elements: hands over the root's children one at a time and
+    /// holds none. False for a text that `parse` refuses, which may come after some children were handed
+    /// over.
+    static bool parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take);
     /// A document that is built into the app.
     static XmlElement fromResource(const QString &path);
     /// Servers put blank lines before the declaration, which a strict reader refuses. They go, in UTF-16

@@ -121,6 +121,10 @@ void position(Call &call)
         call.device().setPosition({.denied = true});
         return;
     }
+    if (call.argument.trimmed() == "unavailable") {
+        call.device().setPosition({.unavailable = true});
+        return;
+    }
     const QStringList words = call.words(3);
     const double latitude = required(Text::toNumber(words[0]));
     const double longitude = required(Text::toNumber(words[1]));
@@ -168,7 +172,8 @@ constexpr std::array Commands{
     Command{"foreground", "", "the guest comes back", [](Call &call) { call.device().setForeground(true); }},
     Command{"network", "on|off", "a network change; off fails every request",
             [](Call &call) { call.device().setNetwork(call.isFirstOf("on", "off")); }},
-    Command{"position", "LAT LON ACCURACY|denied", "what the position source reports from now on", position},
+    Command{"position", "LAT LON ACCURACY|denied|unavailable", "what the position source reports from now on",
+            position},
     Command{"push", "PAYLOAD", "a notification arrives", push},
     Command{"opened", "", "the addresses handed to the system or a viewer so far",
             [](Call &call) { call.answer = call.device().openedAddresses(); }},

@@ -89,6 +89,8 @@ std::unique_ptr<ExtensionContext> SimulatedDevice::createExtensionContext(const 
 
 std::unique_ptr<QGeoPositionInfoSource> SimulatedDevice::createPositionSource()
 {
+    if (_position && _position->unavailable)
+        return nullptr;
     return std::make_unique<SimulatedPositionSource>(_position);
 }
 

@@ -118,7 +118,8 @@ protected:
             {2, [this] { command(QString("push Title_%1_%2").arg(below(10)).arg(below(8))); }},
             {2,
              [this] {
-                 command(oneOf<QString>({"position 52.283 5.668 20", "position 1 1 900", "position denied"}));
+                 command(oneOf<QString>({"position 52.283 5.668 20", "position 1 1 900", "position denied",
+                                         "position unavailable"}));
              }},
             {5,
              [this] {

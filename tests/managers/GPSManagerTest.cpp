@@ -180,6 +180,26 @@ TEST_F(GPSManagerTest, DeniedLocationIsTriedOnceThenReported)
     EXPECT_TRUE(sees("Attention!"));
 }
 
+TEST_F(GPSManagerTest, APositionServiceThatCannotStartEndsTheSearchAsLocationNotAvailable)
+{
+    startMachine(MESSAGING_STATUS_ONPARK, PositionReport{.unavailable = true});
+    EXPECT_EQ(gps().state(), GPSManager::State::STATE_GPS_NOT_AVAILABLE);
+    EXPECT_EQ(panelText(), "Allow location services for this app in your device's settings.");
+    EXPECT_TRUE(server.requests("registerToken").isEmpty());
+
+    PushMessagingManager::getInstance().setShowAlertOnConnectionError(true);
+    gps().requestSettingChange(MESSAGING_STATUS_ONPARK);
+    EXPECT_TRUE(sees("This device cannot tell its location."));
+    EXPECT_EQ(gps().state(), GPSManager::State::STATE_GPS_NOT_AVAILABLE);
+
+    // Once the service works again, the next change finds the park.
+    device().setPosition(atThePark());
+    gps().requestSettingChange(MESSAGING_STATUS_ONPARK);
+    passFixes(3);
+    waitForPhase(Phase::PHASE_STATE_DETERMINED);
+    EXPECT_EQ(gps().getPark(), 1);
+}
+
 TEST_F(GPSManagerTest, AFailureIsShownAfterTheGuestsChangeAndTheRegistrationWaitsForTheNetwork)
 {
     startMachine(MESSAGING_STATUS_ALWAYS);

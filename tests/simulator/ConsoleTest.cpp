@@ -48,12 +48,12 @@ TEST_F(ConsoleTest, AnswersEveryCommandAndEndsWithItsInput)
 
 TEST_F(ConsoleTest, PositionsAndNotificationsComeFromTheConsole)
 {
-    const QStringList answers = answersTo("position 52.28 5.67 12\nposition denied\nposition 91 0 5\n"
-                                          "position 52 5 -1\nposition here\npush 7_0_85\n");
-    EXPECT_EQ(answers.mid(0, 2), QStringList({"ok", "ok"}));
-    for (const QString &answer : answers.mid(2, 3))
-        EXPECT_EQ(answer, "error: usage: position LAT LON ACCURACY|denied");
-    EXPECT_EQ(answers.value(5), "error: the app has not asked for push messages");
+    const QStringList answers = answersTo("position 52.28 5.67 12\nposition denied\nposition unavailable\n"
+                                          "position 91 0 5\nposition 52 5 -1\nposition here\npush 7_0_85\n");
+    EXPECT_EQ(answers.mid(0, 3), QStringList({"ok", "ok", "ok"}));
+    for (const QString &answer : answers.mid(3, 3))
+        EXPECT_EQ(answer, "error: usage: position LAT LON ACCURACY|denied|unavailable");
+    EXPECT_EQ(answers.value(6), "error: the app has not asked for push messages");
 }
 
 TEST_F(ConsoleTest, ABadOptionGetsOneLineAndAFailingExit)

@@ -2,6 +2,7 @@
 
 #include "components/advertisement/AdvertisementArea.h"
 #include "core/QM.h"
+#include "demoserver/HostileFiles.h"
 #include "managers/MessageManager.h"
 #include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
@@ -24,6 +25,37 @@ TEST(ParkHomeClickAreaTest, ReadsEveryChildAsAnArea)
     EXPECT_FALSE(ParkHomeClickArea::createClickAreasWithXMLList("<areas><a>"));
 }
 
+TEST(ParkHomeClickAreaTest, KeepsTheFirstAreasUpToTheLimitOfAFileThatIsWholeXml)
+{
+    const LogRecorder log;
+    const QByteArray many = demo::HostileFiles::tapAreas(10'000, 580, 2262);
+    const auto areas = ParkHomeClickArea::createClickAreasWithXMLList(many);
+    ASSERT_TRUE(areas);
+    ASSERT_EQ(areas->size(), ParkHomeClickArea::MaxClickAreas);
+    EXPECT_EQ(areas->last().action, "https://example.com/area/99");
+    EXPECT_TRUE(log.contains("the file has 10000 areas; only the first 100 are used"));
+
+    QByteArray broken = many;
+    broken.replace("</clickareas>", "</clickarea>");
+    EXPECT_FALSE(ParkHomeClickArea::createClickAreasWithXMLList(broken)) << "the end is part of the file";
+}
+
+TEST(ParkHomeClickAreaTest, AnAreaActsOnlyWhereItLiesOnItsPicture)
+{
+    const QSizeF picture(600, 1000);
+    struct Case {
+        QRectF rect;
+        QRectF within;
+    };
+    for (const auto &[rect, within] :
+         {Case{{10, 20, 30, 40}, {10, 20, 30, 40}}, Case{{-100, -100, 1e6, 1e6}, {0, 0, 600, 1000}},
+          Case{{590, 990, 50, 50}, {590, 990, 10, 10}}, Case{{1e308, -1e308, 1e308, 1e308}, {}},
+          Case{{10, 10, -50, -50}, {}}, Case{{700, 0, 10, 10}, {}}, Case{{0, 0, 0, 100}, {}}}) {
+        EXPECT_EQ(ParkHomeClickArea{rect}.within(picture), within) << describe(rect);
+    }
+    EXPECT_EQ((ParkHomeClickArea{{0, 0, 10, 10}}.within({})), QRectF()) << "no picture, no areas";
+}
+
 TEST_F(AppTest, ATapAreaCallsOnlyForItsExactPrefix)
 {
     start();
@@ -44,6 +76,11 @@ TEST_F(AppTest, TheHomeShowsASmallWelcomePictureAtItsDesignSize)
 
 class ParkHomeViewTest : public AppTestOnDevices {
 protected:
+    static ParkHomeView *home()
+    {
+        return dynamic_cast<QMMainTabBarView *>(MainTabs::active())->findChild<ParkHomeView *>();
+    }
+
     static int selectedTab()
     {
         return dynamic_cast<QMMainTabBarView *>(MainTabs::active())->mainNavigator().selectedIndex();
@@ -104,6 +141,63 @@ TEST_P(ParkHomeViewTest, AreasOfAnySizeOrPlaceLeaveTheHomeWorking)
     scrollTo("clickArea3");
     tap("clickArea3");
     EXPECT_EQ(device().openedAddresses(), QStringList{"https://example.com/near"});
+}
+
+TEST_P(ParkHomeViewTest, AnAreaLargerThanItsPictureLeavesTheRestOfTheScreenToItsControls)
+{
+    const QString kind = onPhone() ? "phone" : "tablet";
+    serveDatabase(
+        "CREATE TABLE parks (id INTEGER);\n",
+        {demo::PackageFile::of("home/parkhome_" + kind + ".jpg", jpegPicture({600, 1000})),
+         demo::PackageFile::of(
+             "home/parkhome_clickareas_" + kind + ".xml",
+             R"(<areas><area x="-5000" y="-5000" width="99999" height="99999" action="https://a.example"/>
+                          </areas>)")});
+    startInPark();
+    waitUntil([] { return home()->clickAreas()->rowCount() == 1; });
+    tap("tab1");
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_MAP);
+    driver().pressKey(Qt::Key_Menu);
+    scrollTo("homeParkButton");
+    tap("homeParkButton");
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_PARK);
+    driver().pressKey(Qt::Key_Menu);
+
+    scrollTo("clickArea0");
+    const QRectF picture = waitFor("welcomeImage").visibleBounds;
+    const QRectF area = waitFor("clickArea0").visibleBounds;
+    EXPECT_TRUE(picture.adjusted(-1, -1, 1, 1).contains(area))
+        << describe(area) << " on " << describe(picture);
+    EXPECT_TRUE(area.adjusted(-1, -1, 1, 1).contains(picture))
+        << describe(area) << " on " << describe(picture);
+    driver().tap({picture.left() / 2, picture.center().y()});
+    EXPECT_TRUE(device().openedAddresses().isEmpty()) << "the margin beside the picture";
+    tap("clickArea0");
+    EXPECT_EQ(device().openedAddresses(), QStringList{"https://a.example"});
+}
+
+TEST_P(ParkHomeViewTest, AFileOfTenThousandAreasGivesTheFirstHundredAndAReturnKeepsThem)
+{
+    const QString kind = onPhone() ? "phone" : "tablet";
+    serveDatabase("CREATE TABLE parks (id INTEGER);\n",
+                  {demo::PackageFile::of("home/parkhome_" + kind + ".jpg", jpegPicture({600, 1000})),
+                   demo::PackageFile::of("home/parkhome_clickareas_" + kind + ".xml",
+                                         demo::HostileFiles::tapAreas(10'000, 600, 1000))});
+    startInPark();
+    const auto areas = [] {
+        QList<QQuickItem *> shown = home()->findChild<QQuickItem *>("clickAreaLayer")->childItems();
+        shown.removeIf([](const QQuickItem *item) { return !item->objectName().startsWith("clickArea"); });
+        return shown;
+    };
+    waitUntil([&] { return !areas().isEmpty(); });
+    const QList<QQuickItem *> first = areas();
+    ASSERT_EQ(first.size(), ParkHomeClickArea::MaxClickAreas);
+    EXPECT_EQ(first.last()->property("objectName"), "clickArea99");
+
+    openTab(MainTabs::TABBARINDEX_TIME);
+    driver().pressKey(Qt::Key_Menu);
+    waitFor("clickAreaLayer");
+    EXPECT_EQ(areas(), first) << "the same areas keep their items";
 }
 
 TEST_P(ParkHomeViewTest, ListsWhatIsOnNowAndNextAndOpensAnActivityInItsSection)

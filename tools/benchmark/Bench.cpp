@@ -55,6 +55,18 @@ void Bench::serve(const QList<demo::PackageFile> &files)
     });
 }
 
+void Bench::replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString name = QRegularExpression::escape(path.toLatin1().toBase64());
+    server.route(R"(/download/get/\d+/\w+/file/\w+/1\.6/)" + name,
+                 demo::Reply{bytes, "application/octet-stream"});
+}
+
+void Bench::replaceNewsFeed(const QByteArray &feed)
+{
+    server.route(R"(/newsfeed/getXML/\d+/\w+/html)", demo::Reply{feed, "application/xml"});
+}
+
 void Bench::store(const QString &name, const QByteArray &bytes) const
 {
     QFile file(path(name));

@@ -19,6 +19,9 @@ public:
     Figures play(const QString &scene, const QString &argument = "-");
 
     void serve(const QList<demo::PackageFile> &files);
+    /// One file of the demo's package, or the news feed, with other bytes.
+    void replaceFile(const QString &path, const QByteArray &bytes);
+    void replaceNewsFeed(const QByteArray &feed);
     QString path(const QString &name) const { return _storage.filePath(name); }
     void store(const QString &name, const QByteArray &bytes) const;
 

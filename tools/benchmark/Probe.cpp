@@ -9,6 +9,7 @@
 #include "simulator/CommandLine.h"
 #include "simulator/ConsoleCommands.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -120,6 +121,94 @@ void tour(Driver &driver, const QString &commandFile)
     figure("stall", longest);
 }
 
+/// Waits as long as a hostile file may hold the app up, far beyond a guest's patience. The condition is
+/// cheap and asked seldom, so that the waiting adds little to the stalls it measures; each turn lets the
+/// screen come to rest and draw, as the console's waiting does.
+void endure(Driver &driver, const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(5min);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            throw UsageError("the app never got there");
+        driver.settle();
+        idle(20ms);
+    }
+}
+
+/// Through the items that are shown, as a list's rows are no children of the list.
+QQuickItem *visibleItem(QQuickItem &root, const QString &name)
+{
+    if (!root.isVisible())
+        return nullptr;
+    if (root.objectName() == name)
+        return &root;
+    for (QQuickItem *child : root.childItems()) {
+        if (QQuickItem *found = visibleItem(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *visibleItem(Driver &driver, const char *name)
+{
+    return visibleItem(driver.device().stage(), name);
+}
+
+/// The longest stall from the step on until a second after it, which lets what it set off run.
+double stallOf(const std::function<void()> &step)
+{
+    StallMeter stalls;
+    step();
+    idle(1s);
+    return stalls.take();
+}
+
+void awaitShown(Driver &driver, const char *name)
+{
+    endure(driver, [&] { return visibleItem(driver, name); });
+}
+
+/// The news tab shows the feed and the guest scrolls it once.
+void news(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView"});
+    figure("stall", stallOf([&] {
+               MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_NEWS);
+               awaitShown(driver, "newsCard0");
+               const QRectF screen = driver.device().stage().boundingRect();
+               driver.drag(screen.center() + QPointF(0, screen.height() / 4),
+                           screen.center() - QPointF(0, screen.height() / 4));
+           }));
+    figure("peakMemory", Report::memoryMb("VmHWM"));
+}
+
+/// From another section back to the park home, which loads its tap areas again.
+void returnHome(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView", "tap homeOpeninghoursButton"});
+    idle(1s);
+    figure("stall", stallOf([&] {
+               driver.pressKey(Qt::Key_Menu);
+               awaitShown(driver, "welcomeImage");
+           }));
+}
+
+/// Opens the map, goes home, and opens it again.
+void map(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView"});
+    const auto openMap = [&] {
+        return stallOf([&] {
+            MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_MAP);
+            awaitShown(driver, "hotspotPin1");
+        });
+    };
+    const double opening = openMap();
+    driver.pressKey(Qt::Key_Menu);
+    awaitShown(driver, "welcomeImage");
+    figure("stall", std::max(opening, openMap()));
+}
+
 void changeParks(Driver &driver, const QString &)
 {
     for (int change = 1; change <= 50; ++change) {
@@ -157,7 +246,8 @@ int main(int argc, char **argv)
 
     const QHash<QString, void (*)(Driver &, const QString &)> scenes{
         {"start", start}, {"download", download},       {"activities", activities},
-        {"tour", tour},   {"changeParks", changeParks}, {"still", still}};
+        {"tour", tour},   {"changeParks", changeParks}, {"still", still},
+        {"news", news},   {"returnHome", returnHome},   {"map", map}};
     Driver driver(device);
     try {
         scenes.value(arguments.at(1))(driver, arguments.at(2));

@@ -1,8 +1,11 @@
 // quillmere-benchmark TOUR_FILE [GROUP]: prints each figure beside its reference, as a Markdown table.
 #include "Bench.h"
+#include "demoserver/CrowdedContent.h"
+#include "demoserver/HostileFiles.h"
 #include "demoserver/Sources.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <iostream>
 
@@ -19,9 +22,9 @@ struct Measure {
     double value;
 };
 
-void printRow(const Measure &work, const Measure &reference, const QString &unit, double goal)
+void printCells(const Measure &work, const Measure &reference, const QString &unit, const QString &goal,
+                bool met)
 {
-    const double ratio = work.value / reference.value;
     const auto amount = [&unit](double value) {
         return QString::number(value, 'f', value < 10 ? 2 : 0) + ' ' + unit;
     };
@@ -29,10 +32,22 @@ void printRow(const Measure &work, const Measure &reference, const QString &unit
                             amount(work.value),
                             reference.what,
                             amount(reference.value),
-                            QString::number(ratio, 'g', 3) + "×",
-                            QString::number(goal) + "×",
-                            ratio <= goal ? "met" : "**missed**"};
+                            QString::number(work.value / reference.value, 'g', 3) + "×",
+                            goal,
+                            met ? "met" : "**missed**"};
     std::cout << "| " << cells.join(" | ").toStdString() << " |" << std::endl;
+}
+
+/// The goal is a ratio to the reference.
+void printRow(const Measure &work, const Measure &reference, const QString &unit, double goal)
+{
+    printCells(work, reference, unit, QString::number(goal) + "×", work.value <= goal * reference.value);
+}
+
+/// The goal is a stall of at most three frames, whatever the reference, which shows what the file adds.
+void printStallRow(const Measure &work, const Measure &reference)
+{
+    printCells(work, reference, "ms", "3 frames", work.value <= 3 * FrameMs);
 }
 
 QList<demo::PackageFile> manyFiles(int count, qsizetype size, std::chrono::milliseconds delay = {})
@@ -156,6 +171,57 @@ void measureStillScreen()
     printRow({"CPU over 10 s on a still screen", app["cpuPercent"]}, {"one core", 100}, "%", 0.01);
 }
 
+/// A park whose content or news the preparation changed, with its package downloaded; a scene's medians.
+Figures inPark(const std::function<void(Bench &)> &prepare, const QString &scene)
+{
+    Bench bench(true);
+    prepare(bench);
+    bench.play("start");
+    return medians(LongRuns, [&] { return bench.play(scene); });
+}
+
+const auto demoContent = [](Bench &) {};
+
+void measureNewsFeed()
+{
+    const QByteArray feed = demo::HostileFiles::newsFeedOfSmallItems(5'000'000);
+    const Figures large = inPark([&feed](Bench &bench) { bench.replaceNewsFeed(feed); }, "news");
+    const Figures small = inPark(demoContent, "news");
+    const QString items = QLocale(QLocale::English).toString(feed.count("<item>"));
+    printStallRow({"longest stall as the news tab shows a 5 MB feed of " + items + " items", large["stall"]},
+                  {"the demo's feed of 6 items", small["stall"]});
+    printRow({"peak memory with that feed", large["peakMemory"]}, {"the demo's feed", small["peakMemory"]},
+             "MB", 1.5);
+}
+
+void measureNestedMarkup()
+{
+    constexpr int Depth = 16'000;
+    const QByteArray feed = demo::HostileFiles::newsFeedWithNestedMarkup(Depth);
+    const Figures nested = inPark([&feed](Bench &bench) { bench.replaceNewsFeed(feed); }, "news");
+    printStallRow({"longest stall as the news tab shows a card of 16,000 nested `<b>`", nested["stall"]},
+                  {"the demo's feed", inPark(demoContent, "news")["stall"]});
+}
+
+void measureTapAreas()
+{
+    const QByteArray areas = demo::HostileFiles::tapAreas(10'000, 580, 2262);
+    const Figures many =
+        inPark([&areas](Bench &bench) { bench.replaceFile("home/parkhome_clickareas_phone.xml", areas); },
+               "returnHome");
+    printStallRow({"longest stall on a return to the park home, 10,000 tap areas", many["stall"]},
+                  {"the demo's 3 areas", inPark(demoContent, "returnHome")["stall"]});
+}
+
+void measurePins()
+{
+    const QByteArray pins = demo::crowdedHotspotList(20'000);
+    const Figures many =
+        inPark([&pins](Bench &bench) { bench.replaceFile("map/hotspots.xml", pins); }, "map");
+    printStallRow({"longest stall opening the map and returning to it, 20,000 pins", many["stall"]},
+                  {"the demo's 14 pins", inPark(demoContent, "map")["stall"]});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -168,7 +234,11 @@ int main(int argc, char **argv)
                                                        {"activities", measureActivities},
                                                        {"tour", measureTour},
                                                        {"park-changes", measureParkChanges},
-                                                       {"still", measureStillScreen}};
+                                                       {"still", measureStillScreen},
+                                                       {"news-feed", measureNewsFeed},
+                                                       {"nested-markup", measureNestedMarkup},
+                                                       {"tap-areas", measureTapAreas},
+                                                       {"pins", measurePins}};
 
     std::cout << "| Work | Median | Reference | Median | Ratio | Goal | |\n|---|--:|---|--:|--:|--:|---|\n";
     try {

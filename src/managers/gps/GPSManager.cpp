@@ -86,8 +86,7 @@ bool GPSManager::step()
         determineGPSAvailability();
         return true;
     case State::STATE_REQUEST_GPS:
-        _geolocation = Device::current().createPositionSource();
-        _state = State::STATE_REQUEST_GPS_AVAILABILITY;
+        createGeolocation();
         return true;
     case State::STATE_GPS_NOT_AVAILABLE:
         reportGPSNotAvailable();
@@ -187,6 +186,18 @@ void GPSManager::determineGPSAvailability()
     } else {
         _state = _geolocation ? State::STATE_GPS_AVAILABLE : State::STATE_REQUEST_GPS;
     }
+}
+
+void GPSManager::createGeolocation()
+{
+    _geolocation = Device::current().createPositionSource();
+    if (_geolocation) {
+        _state = State::STATE_REQUEST_GPS_AVAILABILITY;
+        return;
+    }
+    // Asking again would find no object again, for good: the search ends as on a device without location.
+    logger.warn("createGeolocation, the platform made no position source");
+    _state = State::STATE_GPS_NOT_AVAILABLE;
 }
 
 void GPSManager::reportGPSNotAvailable()

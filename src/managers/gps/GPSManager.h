@@ -91,6 +91,7 @@ private:
     void determineInitialState();
     void handleSettingChange();
     void determineGPSAvailability();
+    void createGeolocation();
     void reportGPSNotAvailable();
     void initGPS();
     void turnOn();

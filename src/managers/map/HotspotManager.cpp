@@ -24,14 +24,28 @@ RequestId HotspotManager::getHotspotContent(int id)
         {"SELECT * FROM hotspots WHERE id = :id", {{":id", id}}}, this,
         [this](const SqlResult &result) {
             HotspotEvent event{.requestId = result.requestId};
-            if (!result.rows.isEmpty())
+            if (!result.rows.isEmpty()) {
                 event.hotspot = std::make_shared<Hotspot>(result.rows.first());
+                passOnExtraContent(event);
+            }
             emit contentLoaded(event);
         },
         [](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);
         });
+}
+
+void HotspotManager::passOnExtraContent(const HotspotEvent &event)
+{
+    // Weak, so that a hotspot whose schedule never comes is not kept by its own connection.
+    connect(
+        event.hotspot.get(), &Hotspot::extraContentLoaded, this,
+        [this, requestId = event.requestId, hotspot = std::weak_ptr(event.hotspot)] {
+            if (auto loaded = hotspot.lock())
+                emit extraContentLoaded({.requestId = requestId, .hotspot = std::move(loaded)});
+        },
+        Qt::SingleShotConnection);
 }
 
 QList<QUrl> HotspotManager::resolveImageHeaderPaths(const QStringList &names)

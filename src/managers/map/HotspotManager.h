@@ -12,7 +12,7 @@ public:
     static constexpr auto HOTSPOT_HEADERS_DIRECTORY = "hotspot_headers";
 
     /// Answered with a hotspot, or none when the table lacks the row; a failed query is logged and never
-    /// answered.
+    /// answered. A hotspot with a schedule is announced again, under the same request, once its times are in.
     RequestId getHotspotContent(int id);
 
     static QList<QUrl> resolveImageHeaderPaths(const QStringList &names);
@@ -22,8 +22,11 @@ public:
 
 signals:
     void contentLoaded(const HotspotEvent &event);
+    void extraContentLoaded(const HotspotEvent &event);
 
 private:
     friend Singleton;
     HotspotManager() = default;
+
+    void passOnExtraContent(const HotspotEvent &event);
 };

@@ -5,9 +5,10 @@
 #include <QGeoPositionInfoSource>
 
 /// What the simulated device's position source reports: a place, nothing while it has no fix, or that the
-/// guest denied access.
+/// guest denied access. A device whose position service cannot start makes no source at all.
 struct PositionReport {
     bool denied = false;
+    bool unavailable = false;
     QGeoCoordinate coordinate;
     double accuracy = 0;
 };

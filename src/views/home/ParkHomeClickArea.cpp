@@ -1,12 +1,14 @@
 #include "views/home/ParkHomeClickArea.h"
 
 #include "platform/Device.h"
+#include "platform/Logger.h"
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
 #include "utils/PhoneUtils.h"
 
 namespace {
 
+const Logger logger("ParkHomeView");
 constexpr auto CallPrefix = "tel://";
 
 qreal number(const XmlElement &element, const char *name)
@@ -18,16 +20,27 @@ qreal number(const XmlElement &element, const char *name)
 
 std::optional<QList<ParkHomeClickArea>> ParkHomeClickArea::createClickAreasWithXMLList(const QByteArray &xml)
 {
-    const std::optional<XmlElement> root = XmlElement::parse(xml);
-    if (!root)
-        return std::nullopt;
     QList<ParkHomeClickArea> areas;
-    for (const XmlElement &area : root->children) {
+    qsizetype count = 0;
+    const bool read = XmlElement::parseChildren(xml, [&areas, &count](const XmlElement &area) {
+        if (++count > MaxClickAreas)
+            return;
         areas << ParkHomeClickArea{
             {number(area, "x"), number(area, "y"), number(area, "width"), number(area, "height")},
             area.attribute("action")};
-    }
+    });
+    if (!read)
+        return std::nullopt;
+    if (count > MaxClickAreas)
+        logger.warn("createClickAreasWithXMLList, the file has {0} areas; only the first {1} are used", count,
+                    MaxClickAreas);
     return areas;
+}
+
+QRectF ParkHomeClickArea::within(QSizeF picture) const
+{
+    // An area of no size or of a negative one takes no taps, wherever it lies.
+    return rect.isEmpty() ? QRectF() : rect.intersected({{0, 0}, picture});
 }
 
 void ParkHomeClickArea::run() const

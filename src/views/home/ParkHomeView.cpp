@@ -13,13 +13,21 @@
 #include "platform/Density.h"
 #include "platform/Logger.h"
 #include "platform/Properties.h"
+#include "platform/Runtime.h"
 #include "platform/Storage.h"
+#include "platform/WorkerThread.h"
 #include "ui/TabbedViewNavigator.h"
 #include "views/QMMainTabBarView.h"
 
 namespace {
 
 const Logger logger("ParkHomeView");
+
+struct ClickAreaOutcome {
+    QString error;
+    /// None for a file that is not XML.
+    std::optional<QList<ParkHomeClickArea>> areas;
+};
 
 QList<HomeActivity> homeActivities(const QList<ActivityData> &activities)
 {
@@ -166,15 +174,30 @@ void ParkHomeView::loadClickAreas()
 {
     const QUrl file = ParkResourceManager::getResourceURIForCurrentPark(
         QM::isPhone() ? "home/parkhome_clickareas_phone.xml" : "home/parkhome_clickareas_tablet.xml");
-    const Storage::Content content = Storage::read(file.toLocalFile());
-    if (!content) {
-        logger.error("clickAreaHandlerErrorHandler - error: '{0}'", content.error);
-        return;
-    }
-    logger.debug("clickAreaLoadCompleteHandler");
-    logger.debug("createClickAreasWithXMLList");
-    if (auto areas = ParkHomeClickArea::createClickAreasWithXMLList(content.bytes))
-        _clickAreas.setRows(std::move(*areas));
+    const quint64 load = ++_clickAreaLoad;
+    _clickAreasLoading.setRunning(true);
+    // A park's file may be of any size: reading and parsing it stay off the UI thread.
+    Runtime::current().worker().run(
+        this,
+        [path = file.toLocalFile()] {
+            const Storage::Content content = Storage::read(path);
+            return content
+                       ? ClickAreaOutcome{{}, ParkHomeClickArea::createClickAreasWithXMLList(content.bytes)}
+                       : ClickAreaOutcome{content.error, {}};
+        },
+        [this, load](const ClickAreaOutcome &outcome) {
+            if (load != _clickAreaLoad)
+                return;
+            _clickAreasLoading.setRunning(false);
+            if (!outcome.error.isEmpty()) {
+                logger.error("clickAreaHandlerErrorHandler - error: '{0}'", outcome.error);
+                return;
+            }
+            logger.debug("clickAreaLoadCompleteHandler");
+            logger.debug("createClickAreasWithXMLList");
+            if (outcome.areas)
+                _clickAreas.setRows(*outcome.areas);
+        });
 }
 
 void ParkHomeView::loadActivities()

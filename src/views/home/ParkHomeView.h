@@ -2,6 +2,7 @@
 
 #include "managers/activities/ActivityData.h"
 #include "managers/advertisement/AdvertisementManager.h"
+#include "platform/TransitionMarker.h"
 #include "ui/RowModel.h"
 #include "views/QMBaseView.h"
 #include "views/home/HomeListRows.h"
@@ -64,6 +65,9 @@ private:
     QPointer<AdvertisementManager> _advertisements;
     AdvertisementArea *_roll = nullptr;
     RowModel<ParkHomeClickArea> _clickAreas{this};
+    quint64 _clickAreaLoad = 0;
+    /// Until the areas of the last load are there, the screen is not at rest.
+    TransitionMarker _clickAreasLoading;
     RowModel<HomeListRow> _activities{this};
     qreal _listHeight = 0;
     bool _hasFoodContent = false;

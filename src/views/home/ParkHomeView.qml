@@ -91,12 +91,14 @@ ParkHomeViewBase {
                     delegate: TapButton {
                         required property parkHomeClickArea rowData
                         required property int index
+                        // What lies beyond the picture would take taps meant for the rest of the home.
+                        readonly property rect shown: rowData.within(welcomeImage.naturalSize)
 
                         objectName: "clickArea" + index
-                        x: rowData.rect.x
-                        y: rowData.rect.y
-                        width: rowData.rect.width
-                        height: rowData.rect.height
+                        x: shown.x
+                        y: shown.y
+                        width: shown.width
+                        height: shown.height
                         Accessible.name: rowData.action
                         onClicked: root.clickAreaTapped(index)
                     }
