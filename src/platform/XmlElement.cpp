@@ -27,7 +27,7 @@ XmlElement readElement(QXmlStreamReader &reader, int depth)
 /// Reads the document and hands its root over; false when it is not well-formed or declares entities.
 bool readDocument(const QByteArray &document, const std::function<void(QXmlStreamReader &)> &readRoot)
 {
-    QXmlStreamReader reader(withoutLeadingBlanks(document));
+    QXmlStreamReader reader(XmlElement::withoutLeadingBlanks(document));
     reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         reader.readNext();

@@ -2,7 +2,7 @@
 
 #include "components/advertisement/AdvertisementArea.h"
 #include "core/QM.h"
-#include "demoserver/HostileFiles.h"
+#include "demoserver/CrowdedContent.h"
 #include "managers/MessageManager.h"
 #include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
@@ -28,7 +28,7 @@ TEST(ParkHomeClickAreaTest, ReadsEveryChildAsAnArea)
 TEST(ParkHomeClickAreaTest, KeepsTheFirstAreasUpToTheLimitOfAFileThatIsWholeXml)
 {
     const LogRecorder log;
-    const QByteArray many = demo::HostileFiles::tapAreas(10'000, 580, 2262);
+    const QByteArray many = demo::crowdedTapAreas(10'000, {580, 2262});
     const auto areas = ParkHomeClickArea::createClickAreasWithXMLList(many);
     ASSERT_TRUE(areas);
     ASSERT_EQ(areas->size(), ParkHomeClickArea::MaxClickAreas);
@@ -182,7 +182,7 @@ TEST_P(ParkHomeViewTest, AFileOfTenThousandAreasGivesTheFirstHundredAndAReturnKe
     serveDatabase("CREATE TABLE parks (id INTEGER);\n",
                   {demo::PackageFile::of("home/parkhome_" + kind + ".jpg", jpegPicture({600, 1000})),
                    demo::PackageFile::of("home/parkhome_clickareas_" + kind + ".xml",
-                                         demo::HostileFiles::tapAreas(10'000, 600, 1000))});
+                                         demo::crowdedTapAreas(10'000, {600, 1000}))});
     startInPark();
     const auto areas = [] {
         QList<QQuickItem *> shown = home()->findChild<QQuickItem *>("clickAreaLayer")->childItems();

@@ -1,7 +1,7 @@
 // quillmere-benchmark TOUR_FILE [GROUP]: prints each figure beside its reference, as a Markdown table.
 #include "Bench.h"
 #include "demoserver/CrowdedContent.h"
-#include "demoserver/HostileFiles.h"
+#include "demoserver/HostileFeeds.h"
 #include "demoserver/Sources.h"
 
 #include <QGuiApplication>
@@ -184,7 +184,7 @@ const auto demoContent = [](Bench &) {};
 
 void measureNewsFeed()
 {
-    const QByteArray feed = demo::HostileFiles::newsFeedOfSmallItems(5'000'000);
+    const QByteArray feed = demo::HostileFeeds::manyItems(5'000'000);
     const Figures large = inPark([&feed](Bench &bench) { bench.replaceNewsFeed(feed); }, "news");
     const Figures small = inPark(demoContent, "news");
     const QString items = QLocale(QLocale::English).toString(feed.count("<item>"));
@@ -197,7 +197,7 @@ void measureNewsFeed()
 void measureNestedMarkup()
 {
     constexpr int Depth = 16'000;
-    const QByteArray feed = demo::HostileFiles::newsFeedWithNestedMarkup(Depth);
+    const QByteArray feed = demo::HostileFeeds::nestedMarkup(Depth);
     const Figures nested = inPark([&feed](Bench &bench) { bench.replaceNewsFeed(feed); }, "news");
     printStallRow({"longest stall as the news tab shows a card of 16,000 nested `<b>`", nested["stall"]},
                   {"the demo's feed", inPark(demoContent, "news")["stall"]});
@@ -205,7 +205,7 @@ void measureNestedMarkup()
 
 void measureTapAreas()
 {
-    const QByteArray areas = demo::HostileFiles::tapAreas(10'000, 580, 2262);
+    const QByteArray areas = demo::crowdedTapAreas(10'000, {580, 2262});
     const Figures many =
         inPark([&areas](Bench &bench) { bench.replaceFile("home/parkhome_clickareas_phone.xml", areas); },
                "returnHome");

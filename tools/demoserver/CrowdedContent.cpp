@@ -1,6 +1,25 @@
 #include "demoserver/CrowdedContent.h"
 
+#include <QPoint>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
 namespace demo {
+namespace {
+
+/// Places on a grid over the picture, row by row, so that a count fills it evenly.
+QPoint spread(int index, int count, QSize picture)
+{
+    const int width = picture.width();
+    const int height = std::max(picture.height(), 1);
+    const int columns = std::max(1, static_cast<int>(std::sqrt(double(count) * width / height)));
+    const int rows = (count + columns - 1) / columns;
+    return {index % columns * width / columns, index / columns * height / std::max(rows, 1)};
+}
+
+} // namespace
 
 QByteArray crowdedHotspotList(int count, QSize map)
 {
@@ -18,6 +37,21 @@ QByteArray crowdedHotspotList(int count, QSize map)
                 + '\n';
     }
     return list + "</hotspots>\n";
+}
+
+QByteArray crowdedTapAreas(int count, QSize picture)
+{
+    QByteArray areas = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<clickareas>\n";
+    for (int index = 0; index < count; ++index) {
+        const QPoint place = spread(index, count, picture);
+        areas += QString(R"(<area x="%1" y="%2" width="8" height="8" action="https://example.com/area/%3"/>)")
+                     .arg(place.x())
+                     .arg(place.y())
+                     .arg(index)
+                     .toUtf8()
+                 + '\n';
+    }
+    return areas + "</clickareas>\n";
 }
 
 } // namespace demo
