@@ -74,4 +74,24 @@ TEST_P(DamagedDatabaseTest, AViewFailsTheLoadAsItCouldRunWithoutEnd)
     EXPECT_TRUE(sees("parksList"));
 }
 
+TEST_P(DamagedDatabaseTest, ADatabaseThatFailsToOpenIsFetchedAgainByTheNextLoad)
+{
+    // Under one hash, so that the package keeps its version.
+    const auto package = [](const QString &script) {
+        demo::PackageFile database = demo::PackageFile::of("db.sqlite", demo::buildDatabase(script));
+        database.hash = "same";
+        return demo::Package{.files = {database}};
+    };
+    servePackage(package("CREATE VIEW parks AS SELECT 1 AS id;\n"));
+    store(".QMLanguage", "en_US");
+    start();
+    tap("park1");
+    waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
+    tap("okButton");
+
+    servePackage(package("CREATE TABLE parks AS SELECT 1 AS id;\n"));
+    tap("park1");
+    waitFor("ParkHomeView");
+}
+
 } // namespace
