@@ -72,6 +72,15 @@ bool Storage::isSafeRelativePath(const QString &name)
     });
 }
 
+bool Storage::leadsOut(const QString &path, const QString &within)
+{
+    for (QString place = QDir::cleanPath(path); liesBelow(place, within); place = QFileInfo(place).path()) {
+        if (QFileInfo(place).isSymLink())
+            return true;
+    }
+    return false;
+}
+
 bool Storage::isPlainFile(const QString &path)
 {
     const QFileInfo place(path);
@@ -130,10 +139,12 @@ Storage::Outcome Storage::remove(const QString &file)
 
 Storage::Outcome Storage::removeTree(const QString &folder)
 {
+    // A final "/" would lead through a link in the folder's place.
+    const QString place = QDir::cleanPath(folder);
     // Also where a file stands in the place of one of its folders.
-    if (const QFileInfo place(folder); !place.exists() && !place.isSymLink())
+    if (const QFileInfo info(place); !info.exists() && !info.isSymLink())
         return {};
     std::error_code error;
-    std::filesystem::remove_all(native(folder), error);
+    std::filesystem::remove_all(native(place), error);
     return outcomeOf(error);
 }

@@ -28,6 +28,9 @@ QString path(const QString &relativePath = {});
 bool isSafeRelativePath(const QString &name);
 /// A file itself, not a folder and not a link.
 bool isPlainFile(const QString &path);
+/// Whether a link stands in the place of the path or of one of its folders below `within`, so that reading
+/// or deleting it could reach what lies outside.
+bool leadsOut(const QString &path, const QString &within);
 
 Content read(const QString &file);
 /// Replaces the file as a whole or not at all, creating folders as needed. A link in the file's place is

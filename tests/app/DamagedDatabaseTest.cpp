@@ -4,6 +4,7 @@
 #include "support/ParkFixtures.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -72,6 +73,24 @@ TEST_P(DamagedDatabaseTest, AViewFailsTheLoadAsItCouldRunWithoutEnd)
     waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
     tap("okButton");
     EXPECT_TRUE(sees("parksList"));
+}
+
+TEST_P(DamagedDatabaseTest, ADatabaseBehindALinkIsNotOpenedAndTheNextLoadFetchesItAgain)
+{
+    startInPark();
+    stop();
+    const QTemporaryDir outside;
+    const QString database = storagePath("cache/1/uk/db.sqlite");
+    ASSERT_TRUE(QFile::rename(database, outside.filePath("db.sqlite")));
+    QFile::link(outside.filePath("db.sqlite"), database);
+    start();
+    waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
+    tap("okButton");
+    EXPECT_FALSE(QFile::exists(storagePath(".QMPark")));
+
+    tap("park1");
+    waitFor("ParkHomeView");
+    EXPECT_FALSE(QFileInfo(database).isSymLink());
 }
 
 TEST_P(DamagedDatabaseTest, ADatabaseThatFailsToOpenIsFetchedAgainByTheNextLoad)

@@ -1,3 +1,4 @@
+#include "managers/loading/ParkLoadingManager.h"
 #include "managers/park/ParkManager.h"
 #include "managers/resources/ParkResourceManager.h"
 #include "platform/LocalizedStrings.h"
@@ -220,6 +221,25 @@ TEST_F(ContentSyncTest, LinksInTheCacheLeadNoWriteOutOfIt)
     EXPECT_FALSE(QFileInfo(storagePath("cache/5/nl/home")).isSymLink());
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"a"});
     EXPECT_EQ(Storage::read(outside.filePath("a")).bytes, "outside");
+}
+
+TEST_F(ContentSyncTest, NothingBehindALinkInTheCacheIsTrustedOrDeleted)
+{
+    serve({{"a", "1"}});
+    download();
+    const QTemporaryDir outside;
+    ASSERT_TRUE(QDir().rename(storagePath("cache/5"), outside.filePath("5")));
+    QFile::link(outside.filePath("5"), storagePath("cache/5"));
+    EXPECT_EQ(download(false), Outcome::Complete) << "no stored content to ask about";
+    EXPECT_EQ(fetched(), QStringList{"a"});
+    EXPECT_FALSE(QFileInfo(storagePath("cache/5")).isSymLink());
+    EXPECT_TRUE(Storage::isPlainFile(outside.filePath("5/nl/manifest.xml")));
+
+    ASSERT_TRUE(QDir(storagePath("cache")).removeRecursively());
+    QFile::link(outside.path(), storagePath("cache"));
+    EXPECT_TRUE(ParkLoadingManager::getInstance().clearAllCacheData());
+    EXPECT_FALSE(QFile::exists(storagePath("cache")));
+    EXPECT_TRUE(Storage::isPlainFile(outside.filePath("5/nl/manifest.xml")));
 }
 
 TEST_F(ContentSyncTest, WhatStandsInThePlaceOfTheCachesOwnIsClearedAndTheLoadGoesOn)

@@ -74,8 +74,15 @@ void ParkLoadingManager::loadCurrentParkData()
         return;
     logger.info("loadCurrentParkData, parkId: {0}, language: '{1}'", *_parkId, _language);
     emit loadStateChanged(LoadState::Processing);
-    DatabaseManager::getInstance().openDatabase(ParkResourceManager::getParkDownloadedDataFile(
-        *_parkId, ParkResourceManager::resourcesLanguage(), DatabaseFile));
+    const QString database = ParkResourceManager::getParkDownloadedDataFile(
+        *_parkId, ParkResourceManager::resourcesLanguage(), DatabaseFile);
+    // The database is opened where it lies, and a link would take it from outside the storage.
+    if (Storage::leadsOut(database, Storage::path())) {
+        logger.error("loadCurrentParkData, the database lies behind a link: '{0}'", database);
+        databaseErrorHandler();
+        return;
+    }
+    DatabaseManager::getInstance().openDatabase(database);
 }
 
 void ParkLoadingManager::databaseOpenedHandler()

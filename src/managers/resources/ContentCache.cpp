@@ -26,7 +26,7 @@ QString ContentCache::fileIn(const QString &folder, const QString &name)
 }
 
 ContentCache::ContentCache(const QString &storageDirectory, int parkId, const QString &language)
-    : _root(storageDirectory + DOWNLOADED_DATA_DIRECTORY),
+    : _storage(storageDirectory), _root(storageDirectory + DOWNLOADED_DATA_DIRECTORY),
       _ownFolder(_root + QString::number(parkId) + '/' + language.toLower() + '/'),
       _parkSharedFolder(_root + QString::number(parkId) + '/' + SHARED_CONTENT_DIRECTORY + '/'),
       _languageSharedFolder(_root + SHARED_CONTENT_DIRECTORY + '/' + language.toLower() + '/')
@@ -63,7 +63,10 @@ QStringList ContentCache::storedManifests(const QString &storageDirectory)
 {
     constexpr auto Folders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
     QStringList manifests;
-    for (const QFileInfo &park : QDir(storageDirectory + DOWNLOADED_DATA_DIRECTORY).entryInfoList(Folders)) {
+    const QString root = storageDirectory + DOWNLOADED_DATA_DIRECTORY;
+    if (QFileInfo(QDir::cleanPath(root)).isSymLink())
+        return manifests;
+    for (const QFileInfo &park : QDir(root).entryInfoList(Folders)) {
         for (const QFileInfo &language : QDir(park.filePath()).entryInfoList(Folders)) {
             if (const QString manifest = language.filePath() + '/' + ManifestFile;
                 Storage::isPlainFile(manifest))
@@ -84,6 +87,11 @@ std::optional<QString> ContentCache::lastStoredLanguage(const QString &storageDi
             last = stored;
     }
     return last ? std::optional(last->dir().dirName()) : std::nullopt;
+}
+
+bool ContentCache::hasManifest() const
+{
+    return Storage::isPlainFile(manifestFile()) && !Storage::leadsOut(manifestFile(), _storage);
 }
 
 std::optional<Manifest> ContentCache::readManifest() const

@@ -30,8 +30,8 @@ public:
     QString findInPark(const QString &path) const;
 
     QString manifestFile() const { return _ownFolder + ManifestFile; }
-    /// Only a file of its own counts: neither a folder nor a link.
-    bool hasManifest() const { return Storage::isPlainFile(manifestFile()); }
+    /// Only a file of its own counts: neither a folder nor a link, nor one behind a link.
+    bool hasManifest() const;
     /// Nothing when it is absent or unreadable.
     std::optional<Manifest> readManifest() const;
 
@@ -41,6 +41,7 @@ public:
     static std::optional<QString> lastStoredLanguage(const QString &storageDirectory, int parkId);
 
 private:
+    QString _storage;
     QString _root;
     QString _ownFolder;
     QString _parkSharedFolder;

@@ -57,11 +57,13 @@ FilePhase::FilePhase(int parkId, QString language, Manifest manifest, QObject *p
 void FilePhase::start(const std::optional<Manifest> &stored)
 {
     using Plan = std::optional<QList<qsizetype>>;
-    const auto makePlan = [cache = _cache, entries = _entries,
+    const auto makePlan = [cache = _cache, storage = Storage::path(), entries = _entries,
                            storedEntries =
                                entriesForThisDevice(stored.value_or(Manifest()).entries)]() -> Plan {
-        // Whatever stands in its place: a folder there would fail every later load.
-        if (!Storage::removeTree(cache.manifestFile()))
+        // Whatever stands in its place, as a folder there would fail every later load; but nothing behind a
+        // link, which the first file written replaces.
+        const QString manifest = cache.manifestFile();
+        if (!Storage::leadsOut(manifest, storage) && !Storage::removeTree(manifest))
             return std::nullopt;
         return findOutdated(entries, storedEntries, cache);
     };
