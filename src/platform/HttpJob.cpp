@@ -75,12 +75,13 @@ void HttpJob::start(QNetworkAccessManager &network)
         // A connection of its own, which no earlier request left to close under it; and one stream, as a
         // second protocol would send the body again by its own rules.
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        // It deletes its replies before itself.
         auto *ownNetwork = new QNetworkAccessManager(this);
         _reply = ownNetwork->post(request, new OneShotBody(formBody(*_request.form), ownNetwork));
     } else {
         _reply = network.get(request);
+        _reply->setParent(this);
     }
-    _reply->setParent(this);
     _reply->setReadBufferSize(ReadBufferSize);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpJob::takeArrivedBytes);
     connect(_reply, &QNetworkReply::finished, this, &HttpJob::complete);
