@@ -190,7 +190,8 @@ TEST_P(StartUpTest, DamagedStoredFilesCountAsNoChoiceAndLeaveTheRestAsItWas)
         else
             store(file, garbage);
         start();
-        // A manifest that is there but unreadable asks first.
+        // A manifest that is there but unreadable asks first, once its server has answered.
+        waitUntil([this, screen] { return sees(screen) || sees("acceptButton") || sees("okButton"); });
         for (const char *button : {"acceptButton", "okButton"}) {
             if (sees(button))
                 tap(button);
