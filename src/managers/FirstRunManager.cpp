@@ -19,7 +19,7 @@ constexpr auto PhoneScreen = "FirstRunContentView";
 bool writeFirstRunShowed()
 {
     logger.debug("writeFirstRunShowed");
-    const Storage::Outcome written = Storage::write(Storage::path(MarkerFile), MarkerText);
+    const Storage::Outcome written = Storage::write(Storage::path(MarkerFile), MarkerText, Storage::path());
     if (!written)
         logger.warn("writeFirstRunShowed, error while writing signal file: {0}", written.error);
     return bool(written);

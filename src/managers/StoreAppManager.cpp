@@ -20,7 +20,8 @@ constexpr qsizetype NumberSize = sizeof(qint32);
 bool save(const char *operation, const char *file, const QByteArray &bytes)
 {
     logger.debug(operation);
-    const Storage::Outcome written = Storage::write(Storage::path(file), bytes);
+    // A folder in the file's place would refuse every save.
+    const Storage::Outcome written = Storage::write(Storage::path(file), bytes, Storage::path());
     if (!written)
         logger.warn("{0}, error while writing file: {1}", operation, written.error);
     return bool(written);

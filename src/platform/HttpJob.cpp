@@ -21,6 +21,31 @@ QByteArray formBody(const FormFields &fields)
     return pairs.join('&');
 }
 
+/// A form's body, which can be read once. Qt sends a request again when its connection closes before the
+/// answer, and a form that did reach the server would be booked twice.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray bytes, QObject *parent) : QIODevice(parent), _bytes(std::move(bytes))
+    {
+        open(ReadOnly | Unbuffered);
+    }
+
+    qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, _bytes.size() - pos());
+        std::copy_n(_bytes.constData() + pos(), count, data);
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+};
+
 bool isAboutStatus(QNetworkReply::NetworkError error)
 {
     return error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure;
@@ -45,11 +70,18 @@ void HttpJob::start(QNetworkAccessManager &network)
     request.setRawHeader("Cache-Control", "no-cache");
     for (const auto &[name, value] : std::as_const(_request.headers))
         request.setRawHeader(name, value);
-    if (_request.form)
+    if (_request.form) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-
-    _reply = _request.form ? network.post(request, formBody(*_request.form)) : network.get(request);
-    _reply->setParent(this);
+        // A connection of its own, which no earlier request left to close under it; and one stream, as a
+        // second protocol would send the body again by its own rules.
+        request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        // It deletes its replies before itself.
+        auto *ownNetwork = new QNetworkAccessManager(this);
+        _reply = ownNetwork->post(request, new OneShotBody(formBody(*_request.form), ownNetwork));
+    } else {
+        _reply = network.get(request);
+        _reply->setParent(this);
+    }
     _reply->setReadBufferSize(ReadBufferSize);
     connect(_reply, &QNetworkReply::readyRead, this, &HttpJob::takeArrivedBytes);
     connect(_reply, &QNetworkReply::finished, this, &HttpJob::complete);

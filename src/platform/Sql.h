@@ -7,10 +7,15 @@
 /// Ties an answer to the request that asked for it. No request has the id `None`.
 enum class RequestId : quint64 { None };
 
+/// Once: at its first run on a connection, and only bound anew after that. Runs never overlap, so the next
+/// request never alters a run under way.
+enum class Preparation { EachRun, Once };
+
 struct SqlStatement {
     QString text;
     /// By name, colon included.
     QVariantMap parameters;
+    Preparation preparation = Preparation::EachRun;
 };
 
 /// A row of a downloaded database: any column may be missing, NULL or of another type than expected.

@@ -25,16 +25,11 @@ Answer failure(const QSqlError &error)
     return {.error = SqlError{error.driverText(), error.databaseText()}};
 }
 
-Answer runStatement(const QString &connection, const SqlStatement &statement)
-{
-    const QSqlDatabase database = QSqlDatabase::database(connection, false);
-    if (!database.isOpen())
-        return failure(database.lastError());
+/// The reused statements of one connection, by their text.
+using PreparedQueries = QHash<QString, QSqlQuery>;
 
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(statement.text))
-        return failure(query.lastError());
+Answer runQuery(QSqlQuery &query, const SqlStatement &statement)
+{
     for (const auto &[name, value] : statement.parameters.asKeyValueRange())
         query.bindValue(name, value);
 
@@ -43,7 +38,29 @@ Answer runStatement(const QString &connection, const SqlStatement &statement)
         while (query.next())
             answer.rows.emplace_back(query.record());
     }
-    return query.lastError().isValid() ? failure(query.lastError()) : answer;
+    const QSqlError error = query.lastError();
+    // Keeps the prepared statement and lets go of what its run holds of the database.
+    query.finish();
+    return error.isValid() ? failure(error) : answer;
+}
+
+/// `prepared` holds the statements that are prepared once; without it every statement is prepared anew.
+Answer runStatement(const QString &connection, const SqlStatement &statement,
+                    PreparedQueries *prepared = nullptr)
+{
+    const QSqlDatabase database = QSqlDatabase::database(connection, false);
+    if (!database.isOpen())
+        return failure(database.lastError());
+
+    const bool keep = prepared && statement.preparation == Preparation::Once;
+    if (keep && prepared->contains(statement.text))
+        return runQuery((*prepared)[statement.text], statement);
+
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement.text))
+        return failure(query.lastError());
+    return runQuery(keep ? *prepared->insert(statement.text, query) : query, statement);
 }
 
 Answer openFile(const QString &connection, const QString &file)
@@ -64,8 +81,13 @@ Answer openFile(const QString &connection, const QString &file)
 
 } // namespace
 
+struct SqlConnection::Prepared {
+    PreparedQueries queries;
+};
+
 SqlConnection::SqlConnection(WorkerThread &thread, const QString &file)
-    : _thread(thread), _name(QString("connection%1").arg(nextSerialNumber()))
+    : _thread(thread), _name(QString("connection%1").arg(nextSerialNumber())),
+      _prepared(std::make_shared<Prepared>())
 {
     _thread.run(
         this, [name = _name, file] { return openFile(name, file); },
@@ -79,7 +101,11 @@ SqlConnection::SqlConnection(WorkerThread &thread, const QString &file)
 
 SqlConnection::~SqlConnection()
 {
-    _thread.post([name = _name] { QSqlDatabase::removeDatabase(name); });
+    // A statement must go before its connection.
+    _thread.post([name = _name, prepared = _prepared] {
+        prepared->queries.clear();
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 RequestId SqlConnection::execute(SqlStatement statement, QObject *context, ResultHandler onResult,
@@ -87,7 +113,10 @@ RequestId SqlConnection::execute(SqlStatement statement, QObject *context, Resul
 {
     const RequestId id{nextSerialNumber()};
     _thread.run(
-        this, [name = _name, statement = std::move(statement)] { return runStatement(name, statement); },
+        this,
+        [name = _name, statement = std::move(statement), prepared = _prepared] {
+            return runStatement(name, statement, &prepared->queries);
+        },
         [id, context = QPointer(context), onResult = std::move(onResult),
          onError = std::move(onError)](const Answer &answer) {
             if (!context)

@@ -24,6 +24,10 @@ signals:
     void openingFailed(const SqlError &error);
 
 private:
+    struct Prepared;
+
     WorkerThread &_thread;
     QString _name;
+    /// Used on the thread only.
+    std::shared_ptr<Prepared> _prepared;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -21,18 +22,39 @@ Storage::Outcome outcomeOf(const std::error_code &error)
     return {error ? QString::fromStdString(error.message()) : QString()};
 }
 
+bool liesBelow(const QString &path, const QString &folder)
+{
+    return !folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + '/');
+}
+
+/// What stands in the place of a folder that the storage needs is cleared away: a file, or a link, which is
+/// removed and never followed.
 Storage::Outcome createFolderFor(const QString &file, const QString &within)
 {
-    const QString base = QDir::cleanPath(within);
-    for (QString folder = QFileInfo(file).path(); !within.isEmpty() && folder.startsWith(base + '/');
-         folder = QFileInfo(folder).path()) {
-        if (QFileInfo(folder).isSymLink())
-            return {QString("The folder %1 is a link.").arg(folder)};
+    QStringList folders;
+    for (QString folder = QFileInfo(file).path(); liesBelow(folder, within);
+         folder = QFileInfo(folder).path())
+        folders.prepend(folder);
+    for (const QString &folder : std::as_const(folders)) {
+        const QFileInfo place(folder);
+        if ((place.isSymLink() || (place.exists() && !place.isDir())) && !QFile::remove(folder))
+            return {QString("%1 stands where a folder must be.").arg(folder)};
     }
 
     std::error_code error;
     std::filesystem::create_directories(native(file).parent_path(), error);
     return outcomeOf(error);
+}
+
+/// A folder in a file's place goes, with all in it, as nothing could ever be stored there otherwise.
+Storage::Outcome clearPlaceOf(const QString &file, const QString &within)
+{
+    if (Storage::Outcome folder = createFolderFor(file, within); !folder)
+        return folder;
+    const QFileInfo place(file);
+    if (liesBelow(file, within) && place.isDir() && !place.isSymLink())
+        return Storage::removeTree(file);
+    return {};
 }
 
 } // namespace
@@ -44,9 +66,25 @@ QString Storage::path(const QString &relativePath)
 
 bool Storage::isSafeRelativePath(const QString &name)
 {
-    const QString path = QString(name).replace('\\', '/');
-    return !path.isEmpty() && !path.startsWith('/') && !path.contains(QChar::Null)
-           && !path.split('/').contains("..");
+    const QStringList segments = QString(name).replace('\\', '/').split('/');
+    return !name.contains(QChar::Null) && std::ranges::none_of(segments, [](const QString &segment) {
+        return segment.isEmpty() || segment == "." || segment == "..";
+    });
+}
+
+bool Storage::leadsOut(const QString &path, const QString &within)
+{
+    for (QString place = QDir::cleanPath(path); liesBelow(place, within); place = QFileInfo(place).path()) {
+        if (QFileInfo(place).isSymLink())
+            return true;
+    }
+    return false;
+}
+
+bool Storage::isPlainFile(const QString &path)
+{
+    const QFileInfo place(path);
+    return place.isFile() && !place.isSymLink();
 }
 
 Storage::Content Storage::read(const QString &file)
@@ -62,8 +100,8 @@ Storage::Content Storage::read(const QString &file)
 
 Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes, const QString &within)
 {
-    if (Outcome folder = createFolderFor(file, within); !folder)
-        return folder;
+    if (Outcome place = clearPlaceOf(file, within); !place)
+        return place;
     // QSaveFile would write where the link leads.
     if (QFileInfo(file).isSymLink() && !QFile::remove(file))
         return {QString("The link %1 cannot be replaced.").arg(file)};
@@ -77,8 +115,8 @@ Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes, co
 
 Storage::Outcome Storage::move(const QString &from, const QString &to, const QString &within)
 {
-    if (Outcome folder = createFolderFor(to, within); !folder)
-        return folder;
+    if (Outcome place = clearPlaceOf(to, within); !place)
+        return place;
 
     std::error_code error;
     std::filesystem::rename(native(from), native(to), error);
@@ -101,7 +139,12 @@ Storage::Outcome Storage::remove(const QString &file)
 
 Storage::Outcome Storage::removeTree(const QString &folder)
 {
+    // A final "/" would lead through a link in the folder's place.
+    const QString place = QDir::cleanPath(folder);
+    // Also where a file stands in the place of one of its folders.
+    if (const QFileInfo info(place); !info.exists() && !info.isSymLink())
+        return {};
     std::error_code error;
-    std::filesystem::remove_all(native(folder), error);
+    std::filesystem::remove_all(native(place), error);
     return outcomeOf(error);
 }

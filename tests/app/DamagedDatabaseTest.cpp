@@ -4,6 +4,7 @@
 #include "support/ParkFixtures.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -20,6 +21,22 @@ QString everyTableHas(const QString &columns)
 
 class DamagedDatabaseTest : public AppTestOnDevices {
 protected:
+    /// From the park list of a new guest: the load of the first park fails with its alert, which leads back.
+    void loadTheFirstParkAndSeeItFail()
+    {
+        store(".QMLanguage", "en_US");
+        start();
+        tap("park1");
+        seeTheLoadFail();
+    }
+
+    void seeTheLoadFail()
+    {
+        waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
+        tap("okButton");
+        waitFor("parksList");
+    }
+
     /// Starts in the park of that database and shows each section once.
     void visitEverySection(const QString &script)
     {
@@ -66,12 +83,40 @@ TEST_P(DamagedDatabaseTest, AViewFailsTheLoadAsItCouldRunWithoutEnd)
     serveDatabase(
         "CREATE VIEW parks AS WITH RECURSIVE count(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM count) "
         "SELECT 1 AS id FROM count WHERE n = 0;\n");
-    store(".QMLanguage", "en_US");
+    loadTheFirstParkAndSeeItFail();
+}
+
+TEST_P(DamagedDatabaseTest, ADatabaseBehindALinkIsNotOpenedAndTheNextLoadFetchesItAgain)
+{
+    startInPark();
+    stop();
+    const QTemporaryDir outside;
+    const QString database = storagePath("cache/1/uk/db.sqlite");
+    ASSERT_TRUE(QFile::rename(database, outside.filePath("db.sqlite")));
+    QFile::link(outside.filePath("db.sqlite"), database);
     start();
+    seeTheLoadFail();
+    EXPECT_FALSE(QFile::exists(storagePath(".QMPark")));
+
     tap("park1");
-    waitFor(localized("PARKLOADING_DOWNLOAD_ERROR_MESSAGE"));
-    tap("okButton");
-    EXPECT_TRUE(sees("parksList"));
+    waitFor("ParkHomeView");
+    EXPECT_FALSE(QFileInfo(database).isSymLink());
+}
+
+TEST_P(DamagedDatabaseTest, ADatabaseThatFailsToOpenIsFetchedAgainByTheNextLoad)
+{
+    // Under one hash, so that the package keeps its version.
+    const auto package = [](const QString &script) {
+        demo::PackageFile database = demo::PackageFile::of("db.sqlite", demo::buildDatabase(script));
+        database.hash = "same";
+        return demo::Package{.files = {database}};
+    };
+    servePackage(package("CREATE VIEW parks AS SELECT 1 AS id;\n"));
+    loadTheFirstParkAndSeeItFail();
+
+    servePackage(package("CREATE TABLE parks AS SELECT 1 AS id;\n"));
+    tap("park1");
+    waitFor("ParkHomeView");
 }
 
 } // namespace

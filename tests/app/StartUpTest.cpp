@@ -4,6 +4,7 @@
 #include "platform/Density.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
+#include "support/TestPictures.h"
 
 #include <QDir>
 
@@ -86,6 +87,20 @@ TEST_P(StartUpTest, AParkThatFailsToLoadIsForgotten)
     }
 }
 
+TEST_P(StartUpTest, ContentInTheServersFallbackLanguageServesOfflineToo)
+{
+    servePackage({"uk", {demo::PackageFile::of("home/parkhome_phone.jpg", jpegPicture({360, 240}))}});
+    startInPark(1, "de_DE");
+    EXPECT_TRUE(QFile::exists(storagePath("cache/1/uk/manifest.xml")));
+
+    server.route(".*/manifest/.*", demo::Reply{.fault = demo::Reply::Fault::HangUp});
+    start();
+    tap("acceptButton");
+    waitFor("ParkHomeView");
+    EXPECT_TRUE(QFile::exists(storagePath(".QMPark")));
+    EXPECT_FALSE(QFile::exists(storagePath("cache/1/du")));
+}
+
 TEST_P(StartUpTest, AfterTwelveHoursNewContentIsOffered)
 {
     servePackage({.files = {demo::PackageFile::of("a", "old")}});
@@ -161,8 +176,8 @@ TEST_P(StartUpTest, DamagedStoredFilesCountAsNoChoiceAndLeaveTheRestAsItWas)
              {".QMMessagingSettings", false, "ParkHomeView"},
              {".QMReservationData", true, "ParkHomeView"},
              {"cache/1/uk/manifest.xml", false, "ParkHomeView"},
-             {"cache/1/uk/manifest.xml", true, "parksList"},
-             {"cache", false, "parksList"},
+             {"cache/1/uk/manifest.xml", true, "ParkHomeView"},
+             {"cache", false, "ParkHomeView"},
              {".downloads", false, "ParkHomeView"},
          }) {
         SCOPED_TRACE(std::string(file) + (asFolder ? " as a folder" : " of garbage"));
@@ -175,7 +190,8 @@ TEST_P(StartUpTest, DamagedStoredFilesCountAsNoChoiceAndLeaveTheRestAsItWas)
         else
             store(file, garbage);
         start();
-        // A manifest that is there but unreadable asks first; one that cannot be deleted fails the load.
+        // A manifest that is there but unreadable asks first, once its server has answered.
+        waitUntil([this, screen] { return sees(screen) || sees("acceptButton") || sees("okButton"); });
         for (const char *button : {"acceptButton", "okButton"}) {
             if (sees(button))
                 tap(button);

@@ -1,7 +1,10 @@
+#include "managers/loading/ParkLoadingManager.h"
 #include "managers/park/ParkManager.h"
 #include "managers/resources/ParkResourceManager.h"
+#include "platform/LocalizedStrings.h"
 #include "platform/Storage.h"
 #include "support/AppTest.h"
+#include "support/Unremovable.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -123,7 +126,10 @@ TEST_F(ContentSyncTest, TheGuestDecidesAboutNewContentAndAboutAFailedCheck)
     server.route(".*/manifest/.*", demo::Reply::error(500));
     EXPECT_EQ(download(false, "acceptButton"), Outcome::Complete);
     EXPECT_EQ(download(false, "cancelButton"), Outcome::Error);
-    EXPECT_EQ(download(false, {}, "FR"), Outcome::Error) << "nothing is stored to fall back on";
+    EXPECT_EQ(download(false, "acceptButton", "FR"), Outcome::Complete) << "the content stored last serves";
+    EXPECT_EQ(ParkResourceManager::resourcesLanguage(), "NL");
+    QDir(storagePath("cache")).removeRecursively();
+    EXPECT_EQ(download(false), Outcome::Error) << "nothing is stored to fall back on";
 }
 
 TEST_F(ContentSyncTest, FollowsTheServersLanguage)
@@ -144,11 +150,14 @@ TEST_F(ContentSyncTest, ABadManifestChangesNothing)
         return "<m language='nl' version='2'><file device='all'>b</file><file device='all'>" + path
                + "</file></m>";
     };
+    // A path has one form, and none stands for the stored manifest or holds the database as a folder.
     for (const QByteArray &bad :
          {QByteArray("<html>"), QByteArray("<m version='2'/>"), QByteArray("<m language='../x'/>"),
-          QByteArray("<m language='nl' totalSize='1e18'/>"),
+          QByteArray("<m language='shared'/>"), QByteArray("<m language='nl' totalSize='1e18'/>"),
           QByteArray("<m language='nl' totalSize='many'/>"), withEntry(" "), withEntry("/tmp/x"),
-          withEntry("food/../../x")}) {
+          withEntry("food/../../x"), withEntry("a/./b"), withEntry("./c"), withEntry("d//e"), withEntry("f/"),
+          withEntry("manifest.xml"), withEntry("./manifest.xml"), withEntry("manifest.xml/x"),
+          withEntry("Manifest.XML"), withEntry("db.sqlite/x")}) {
         server.route(".*/manifest/.*", demo::Reply{bad});
         EXPECT_EQ(download(), Outcome::Error) << describe(bad);
         EXPECT_EQ(fetched(), QStringList());
@@ -167,10 +176,9 @@ TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
         server.dropLastRoute();
     }
 
-    // A folder in the file's place stands for a disk that cannot be written.
-    QDir().mkpath(storagePath("cache/5/nl/c"));
-    EXPECT_EQ(download(), Outcome::Error);
-    QDir().rmdir(storagePath("cache/5/nl/c"));
+    if (const Unremovable full(storagePath("cache/5/nl")); full.held()) {
+        EXPECT_EQ(download(), Outcome::Error) << "a disk that refuses the write";
+    }
 
     EXPECT_EQ(download(false), Outcome::Complete);
     EXPECT_EQ(fetched(), QStringList({"a", "b", "c"}));
@@ -180,9 +188,6 @@ TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
 TEST_F(ContentSyncTest, OddButHarmlessNamesLandInsideTheParksFolder)
 {
     const QMap<QString, QString> places{
-        {"a/./b", "a/b"},
-        {"./c", "c"},
-        {"d//e", "d/e"},
         {"%2e%2e/f", "%2e%2e/f"},
         {"g\\h", "g\\h"},
         {"shared", "shared"},
@@ -210,10 +215,55 @@ TEST_F(ContentSyncTest, LinksInTheCacheLeadNoWriteOutOfIt)
     QFile::link(outside.filePath("a"), storagePath("cache/5/nl/a"));
 
     serve({{"a", "new"}, {"home/b", "new"}});
-    EXPECT_EQ(download(), Outcome::Error);
+    EXPECT_EQ(download(), Outcome::Complete);
     EXPECT_EQ(stored("cache/5/nl/a"), "new") << "a link in a file's place is replaced like the file";
+    EXPECT_EQ(stored("cache/5/nl/home/b"), "new") << "and one in a folder's place by a folder";
+    EXPECT_FALSE(QFileInfo(storagePath("cache/5/nl/home")).isSymLink());
     EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"a"});
     EXPECT_EQ(Storage::read(outside.filePath("a")).bytes, "outside");
+}
+
+TEST_F(ContentSyncTest, NothingBehindALinkInTheCacheIsTrustedOrDeleted)
+{
+    serve({{"a", "1"}});
+    download();
+    const QTemporaryDir outside;
+    ASSERT_TRUE(QDir().rename(storagePath("cache/5"), outside.filePath("5")));
+    QFile::link(outside.filePath("5"), storagePath("cache/5"));
+    EXPECT_EQ(download(false), Outcome::Complete) << "no stored content to ask about";
+    EXPECT_EQ(fetched(), QStringList{"a"});
+    EXPECT_FALSE(QFileInfo(storagePath("cache/5")).isSymLink());
+    EXPECT_TRUE(Storage::isPlainFile(outside.filePath("5/nl/manifest.xml")));
+
+    ASSERT_TRUE(QDir(storagePath("cache")).removeRecursively());
+    QFile::link(outside.path(), storagePath("cache"));
+    EXPECT_TRUE(ParkLoadingManager::getInstance().clearAllCacheData());
+    EXPECT_FALSE(QFile::exists(storagePath("cache")));
+    EXPECT_TRUE(Storage::isPlainFile(outside.filePath("5/nl/manifest.xml")));
+}
+
+TEST_F(ContentSyncTest, WhatStandsInThePlaceOfTheCachesOwnIsClearedAndTheLoadGoesOn)
+{
+    store("cache", "a file");
+    serve({{"a", "1"}, {"b", "1"}});
+    EXPECT_EQ(download(), Outcome::Complete);
+    EXPECT_EQ(stored("cache/5/nl/a"), "1");
+
+    // Neither counts as stored, so no guest is asked about new content, and both are fetched again.
+    const QString manifest = storagePath("cache/5/nl/manifest.xml");
+    QFile::remove(manifest);
+    QDir().mkpath(manifest + "/inner");
+    QFile::remove(storagePath("cache/5/nl/a"));
+    QDir().mkpath(storagePath("cache/5/nl/a/inner"));
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_TRUE(Storage::isPlainFile(manifest));
+    EXPECT_EQ(stored("cache/5/nl/a"), "1");
+
+    QFile::remove(storagePath("cache/5/nl/b"));
+    QDir().mkpath(storagePath("cache/5/nl/b/inner"));
+    serve({{"a", "1"}, {"b", "1"}, {"c", "1"}});
+    EXPECT_EQ(download(), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList({"b", "c"})) << "a folder is no file whose hash matches";
 }
 
 TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainWithTheNextVersion)
@@ -252,6 +302,27 @@ TEST_F(ContentSyncTest, AnotherAppVersionClearsTheCache)
     EXPECT_EQ(stored("cache/5/nl/a"), "1");
 
     store(".QMCacheVersion", "0.9");
+    start();
+    EXPECT_FALSE(QFile::exists(storagePath("cache")));
+    EXPECT_EQ(stored(".QMCacheVersion"), "1.0.0");
+}
+
+TEST_F(ContentSyncTest, AClearCutShortLeavesNoManifestAndIsTriedAgain)
+{
+    serve({{"a", "1"}, {"b", "1"}});
+    download();
+    store(".QMCacheVersion", "0.9");
+    {
+        const Unremovable locked(storagePath("cache/5/nl/a"));
+        if (!locked.held())
+            GTEST_SKIP() << "this file system keeps no file from its owner";
+        start();
+        waitFor(localized("PARKLOADING_CLEAR_CACHE_FAILED_MESSAGE"));
+    }
+    EXPECT_TRUE(QFile::exists(storagePath("cache/5/nl/a")));
+    EXPECT_FALSE(QFile::exists(storagePath("cache/5/nl/manifest.xml"))) << "it would vouch for b";
+    EXPECT_EQ(stored(".QMCacheVersion"), "0.9");
+
     start();
     EXPECT_FALSE(QFile::exists(storagePath("cache")));
     EXPECT_EQ(stored(".QMCacheVersion"), "1.0.0");

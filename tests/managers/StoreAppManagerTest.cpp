@@ -3,6 +3,7 @@
 #include "managers/LanguageManager.h"
 #include "platform/Storage.h"
 #include "support/AppTest.h"
+#include "support/Unremovable.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -40,9 +41,16 @@ TEST_F(StoreAppManagerTest, DamagedFilesCountAsNoChoice)
     EXPECT_FALSE(choices().hasParkSet());
     EXPECT_EQ(choices().storedParkId(), 7);
 
-    QDir().mkpath(storagePath(".QMMessagingSettings"));
-    EXPECT_FALSE(choices().saveMessagingSetting(3));
-    EXPECT_EQ(choices().storedMessageSettingId(), -1);
+    QDir().mkpath(storagePath(".QMMessagingSettings/inner"));
+    EXPECT_FALSE(choices().hasMessageSettingSet());
+    EXPECT_TRUE(choices().saveMessagingSetting(3)) << "a folder in its place would refuse every save";
+    EXPECT_EQ(stored(".QMMessagingSettings").toHex(), "00000003");
+
+    const Unremovable locked(storagePath(".QMMessagingSettings"));
+    if (locked.held()) {
+        EXPECT_FALSE(choices().saveMessagingSetting(1));
+        EXPECT_EQ(choices().storedMessageSettingId(), 3);
+    }
 }
 
 TEST_F(StoreAppManagerTest, AChoiceReplacesALinkInItsPlaceAndNotWhereItLeads)

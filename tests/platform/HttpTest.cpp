@@ -46,6 +46,20 @@ TEST_F(HttpTest, FormFieldsArriveExactlyAsGiven)
         EXPECT_EQ(server.requests("/test").last().fields[name], value);
 }
 
+TEST_F(HttpTest, AFormReachesTheServerOnceWhenItHangsUp)
+{
+    server.route("/test", demo::Reply{.fault = Fault::HangUp});
+    const HttpRequest form{.url = address(), .form = FormFields{{"booking", "1"}}};
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        EXPECT_FALSE(fetch(form).ok());
+        EXPECT_EQ(server.requests("/test").size(), attempt);
+    }
+
+    server.route("/test", demo::Reply{"fine"});
+    EXPECT_EQ(fetch(form).body, "fine") << "the next form goes out on a new connection";
+    EXPECT_EQ(server.requests("/test").size(), 3);
+}
+
 TEST_F(HttpTest, AnErrorStatusFailsUnlessTheCallerWantsItsBody)
 {
     for (const int status : {400, 401, 404, 500, 503}) {

@@ -69,6 +69,22 @@ TEST_P(GPSViewTest, APressChangesTheOptionAndThePanelShowsTheOutcome)
     EXPECT_TRUE(sees("You receive messages from: Heidemeer")) << "the panel keeps what it showed";
 }
 
+TEST_P(GPSViewTest, AServerThatHangsUpHearsTheChangeOnceAndTheOptionStays)
+{
+    startInPark();
+    setNetwork(true);
+    openPanel();
+    waitFor("You receive messages from: Heidemeer");
+
+    server.route("/pushmessaging/unregisterToken", demo::Reply{.fault = demo::Reply::Fault::HangUp});
+    tap("dontuselocationservices");
+    waitFor("okButton");
+    tap("okButton");
+    waitUntil([] { return rowsEnabled(); });
+    EXPECT_EQ(checkedOption(), MESSAGING_STATUS_ALWAYS);
+    EXPECT_EQ(server.requests("/pushmessaging/unregisterToken").size(), 1);
+}
+
 TEST_P(GPSViewTest, OpeningThePanelLeavesAChangeUnderWayAlone)
 {
     startInPark();

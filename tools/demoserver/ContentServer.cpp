@@ -1,6 +1,9 @@
 #include "demoserver/ContentServer.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 
 using namespace std::chrono_literals;
 
@@ -22,6 +25,31 @@ Request convert(const httplib::Request &source)
     return request;
 }
 
+int portOf(const sockaddr_in &address)
+{
+    return ntohs(address.sin_port);
+}
+
+/// The library keeps its sockets to itself: this finds the one of the request by its two ends.
+void hangUp(const httplib::Request &request)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    for (int socket = 0; socket < int(std::min<rlim_t>(limit.rlim_cur, 65536)); ++socket) {
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t localSize = sizeof local;
+        socklen_t peerSize = sizeof peer;
+        if (getsockname(socket, reinterpret_cast<sockaddr *>(&local), &localSize) == 0
+            && getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0
+            && local.sin_family == AF_INET && portOf(local) == request.local_port
+            && portOf(peer) == request.remote_port) {
+            shutdown(socket, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 ContentServer::ContentServer(int port) : _server(std::make_unique<httplib::Server>())
@@ -38,7 +66,11 @@ ContentServer::ContentServer(int port) : _server(std::make_unique<httplib::Serve
     _server->set_keep_alive_timeout(2);
 
     const auto handle = [this](const httplib::Request &request, httplib::Response &response) {
-        send(answer(convert(request)), response);
+        const Reply reply = answer(convert(request));
+        if (reply.fault == Reply::Fault::HangUp)
+            hangUp(request);
+        else
+            send(reply, response);
     };
     _server->Get(R"([\s\S]*)", handle).Post(R"([\s\S]*)", handle);
 

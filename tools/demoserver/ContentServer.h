@@ -32,8 +32,9 @@ struct Request {
 };
 
 struct Reply {
-    /// Both send half of the body; a stall then stays silent until the client gives up.
-    enum class Fault { None, CutShort, Stall };
+    /// Both send half of the body; a stall then stays silent until the client gives up. A hang-up closes
+    /// the connection without a word of answer.
+    enum class Fault { None, CutShort, Stall, HangUp };
 
     static Reply error(int status)
     {

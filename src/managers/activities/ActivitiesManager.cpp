@@ -38,7 +38,8 @@ RequestId ActivitiesManager::loadActivitesFromDatabase()
 {
     return run("loadActivitesFromDatabase",
                {"SELECT * FROM activities WHERE " + LocalDate + " >= :currentDate" + DisplayOrder,
-                {{":currentDate", ScheduleSql::todayText()}}},
+                {{":currentDate", ScheduleSql::todayText()}},
+                Preparation::Once},
                &ActivitiesManager::allActivitesLoaded);
 }
 
@@ -49,15 +50,17 @@ RequestId ActivitiesManager::loadActivitesFromDatabaseByActivityId(int activityI
                     + " <= :nextDate AND activity_id = :activityId" + DisplayOrder,
                 {{":currentDate", ScheduleSql::todayText()},
                  {":nextDate", ScheduleSql::dateText(ScheduleSql::today().addDays(DaysAhead))},
-                 {":activityId", activityId}}},
+                 {":activityId", activityId}},
+                Preparation::Once},
                &ActivitiesManager::allActivitesLoaded);
 }
 
 RequestId ActivitiesManager::loadActivityFromDatabase(int id)
 {
-    return run("loadActivityFromDatabase",
-               {"SELECT * FROM activities WHERE id = :activityId LIMIT 1", {{":activityId", id}}},
-               &ActivitiesManager::oneActivityLoaded);
+    return run(
+        "loadActivityFromDatabase",
+        {"SELECT * FROM activities WHERE id = :activityId LIMIT 1", {{":activityId", id}}, Preparation::Once},
+        &ActivitiesManager::oneActivityLoaded);
 }
 
 RequestId ActivitiesManager::loadCurrentActivitiesFromDatabase(int limit)

@@ -205,7 +205,7 @@ void AdvertisementManager::loadOfflineSet()
 {
     logger.debug("loadContentsFromDatabase - getOfflineAdvertisementContent");
     DatabaseManager::getInstance().executeQuery(
-        {"SELECT * FROM advertisements ORDER BY position"}, _request.get(),
+        {"SELECT * FROM advertisements ORDER BY position", {}, Preparation::Once}, _request.get(),
         [this](const SqlResult &result) { offlineResultHandler(result); },
         [this](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,

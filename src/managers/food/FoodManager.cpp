@@ -57,7 +57,8 @@ RequestId FoodManager::getRestaurants(QObject *context)
     return run<Restaurant>(
         "loadRestaurantsFromDatabase", "selectAllCompleteHandler",
         {"SELECT * FROM restaurants WHERE name IS NOT :supermarkt AND name IS NOT :delivery",
-         {{":supermarkt", SUPERMARKT}, {":delivery", DELIVERY}}},
+         {{":supermarkt", SUPERMARKT}, {":delivery", DELIVERY}},
+         Preparation::Once},
         Answer::All, context);
 }
 

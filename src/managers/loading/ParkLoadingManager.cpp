@@ -50,15 +50,22 @@ void ParkLoadingManager::languageChanged()
     _language = LanguageManager::getInstance().currentLocaleToLanguageForFeed();
 }
 
-void ParkLoadingManager::clearAllCacheData()
+bool ParkLoadingManager::clearAllCacheData()
 {
-    const Storage::Outcome removed =
-        Storage::removeTree(Storage::path(ContentCache::DOWNLOADED_DATA_DIRECTORY));
+    // The manifests first, so that a clear cut short leaves none that vouches for files that are gone.
+    Storage::Outcome removed;
+    for (const QString &manifest : ContentCache::storedManifests(Storage::path())) {
+        if (removed)
+            removed = Storage::remove(manifest);
+    }
     if (removed)
-        return;
+        removed = Storage::removeTree(Storage::path(ContentCache::DOWNLOADED_DATA_DIRECTORY));
+    if (removed)
+        return true;
     logger.error("clearAllCacheData, error: '{0}'", removed.error);
     PopupManager::createAlert(localized("PARKLOADING_CLEAR_CACHE_FAILED_TITLE"),
                               localized("PARKLOADING_CLEAR_CACHE_FAILED_MESSAGE"));
+    return false;
 }
 
 void ParkLoadingManager::loadCurrentParkData()
@@ -67,8 +74,15 @@ void ParkLoadingManager::loadCurrentParkData()
         return;
     logger.info("loadCurrentParkData, parkId: {0}, language: '{1}'", *_parkId, _language);
     emit loadStateChanged(LoadState::Processing);
-    DatabaseManager::getInstance().openDatabase(ParkResourceManager::getParkDownloadedDataFile(
-        *_parkId, ParkResourceManager::resourcesLanguage(), DatabaseFile));
+    const QString database = ParkResourceManager::getParkDownloadedDataFile(
+        *_parkId, ParkResourceManager::resourcesLanguage(), DatabaseFile);
+    // The database is opened where it lies, and a link would take it from outside the storage.
+    if (Storage::leadsOut(database, Storage::path())) {
+        logger.error("loadCurrentParkData, the database lies behind a link: '{0}'", database);
+        databaseErrorHandler();
+        return;
+    }
+    DatabaseManager::getInstance().openDatabase(database);
 }
 
 void ParkLoadingManager::databaseOpenedHandler()
@@ -81,6 +95,9 @@ void ParkLoadingManager::databaseOpenedHandler()
 
 void ParkLoadingManager::databaseErrorHandler()
 {
+    // The new manifest would vouch for the database, and every later load of its version would fail alike.
+    if (_parkId)
+        ParkResourceManager::getInstance().distrustStoredPackage(*_parkId);
     DatabaseManager::getInstance().closeDatabase();
     closeParkLoading();
     handleError();

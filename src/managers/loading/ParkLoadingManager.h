@@ -1,5 +1,6 @@
 #pragma once
 
+#include "managers/resources/ContentCache.h"
 #include "platform/Singleton.h"
 
 enum class LoadState { Downloading = 1, Processing = 2 };
@@ -8,7 +9,7 @@ enum class LoadState { Downloading = 1, Processing = 2 };
 class ParkLoadingManager : public QObject, public Singleton<ParkLoadingManager> {
     Q_OBJECT
 public:
-    static constexpr auto DatabaseFile = "db.sqlite";
+    static constexpr auto DatabaseFile = ContentCache::DatabaseFile;
 
     /// Refused while a load is active.
     void loadParkContents(int parkId, bool forceDownload = false);
@@ -17,7 +18,9 @@ public:
 
     void languageChanged();
     /// Deletes the content of all parks; the guest is told when that fails.
-    void clearAllCacheData();
+    /// False when something could not be deleted; what the package manifests vouched for is then no longer
+    /// vouched for.
+    bool clearAllCacheData();
 
 signals:
     void loadStateChanged(LoadState loadState);

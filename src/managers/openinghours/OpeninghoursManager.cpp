@@ -23,7 +23,8 @@ RequestId OpeninghoursManager::loadOpeningHoursFromDatabase()
 {
     return run("loadOpeningHoursFromDatabase",
                {"SELECT * FROM opening_hours WHERE " + LocalDate + " >= :currentDate" + DisplayOrder,
-                {{":currentDate", ScheduleSql::todayText()}}},
+                {{":currentDate", ScheduleSql::todayText()}},
+                Preparation::Once},
                &OpeninghoursManager::allOpeningHoursLoaded);
 }
 
@@ -53,7 +54,8 @@ RequestId OpeninghoursManager::loadOpeningHoursFromDatabaseByLocationId(int loca
     return run("loadOpeningHoursFromDatabaseByLocationId",
                {"SELECT * FROM opening_hours WHERE " + LocalDate
                     + " >= :currentDate AND location_id = :locationId" + DisplayOrder + " LIMIT 7",
-                {{":currentDate", ScheduleSql::todayText()}, {":locationId", locationId}}},
+                {{":currentDate", ScheduleSql::todayText()}, {":locationId", locationId}},
+                Preparation::Once},
                &OpeninghoursManager::allOpeningHoursLoaded);
 }
 
@@ -61,7 +63,8 @@ RequestId OpeninghoursManager::loadOpeningHourFromDatabase(int openingHourId)
 {
     return run("loadOpeningHourFromDatabase",
                {"SELECT * FROM opening_hours WHERE id = :openingHourId LIMIT 1",
-                {{":openingHourId", openingHourId}}},
+                {{":openingHourId", openingHourId}},
+                Preparation::Once},
                &OpeninghoursManager::oneOpeningHourLoaded);
 }
 

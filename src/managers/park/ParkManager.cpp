@@ -100,8 +100,10 @@ void ParkManager::databaseOpenedHandler()
         return;
     }
     const RequestId request = DatabaseManager::getInstance().executeQuery(
-        {"SELECT * FROM parks WHERE id = :parkId", {{":parkId", _activePark->getParkId()}}}, this,
-        [this](const SqlResult &result) { selectParkDetailsCompleteHandler(result); },
+        {"SELECT * FROM parks WHERE id = :parkId",
+         {{":parkId", _activePark->getParkId()}},
+         Preparation::Once},
+        this, [this](const SqlResult &result) { selectParkDetailsCompleteHandler(result); },
         [this](const SqlError &error) {
             _parkDetailsDue = false;
             logger.error("selectParkDetailsQueryErrorHandler, error: '{0}', details: '{1}'", error.message,

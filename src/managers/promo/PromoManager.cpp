@@ -29,8 +29,8 @@ RequestId PromoManager::loadCurrentPromoTextForType(const QString &type)
 {
     logger.debug("loadPromoTexts, type: '{0}'.", type);
     return DatabaseManager::getInstance().executeQuery(
-        {CurrentPromoQuery, {{":week", DateUtils::getCurrentWeek()}, {":type", type}}}, this,
-        [this](const SqlResult &result) { emit promoTextLoaded(eventFrom(result)); },
+        {CurrentPromoQuery, {{":week", DateUtils::getCurrentWeek()}, {":type", type}}, Preparation::Once},
+        this, [this](const SqlResult &result) { emit promoTextLoaded(eventFrom(result)); },
         [](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);

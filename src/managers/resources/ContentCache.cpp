@@ -3,6 +3,8 @@
 #include "platform/Logger.h"
 #include "platform/Storage.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -24,7 +26,7 @@ QString ContentCache::fileIn(const QString &folder, const QString &name)
 }
 
 ContentCache::ContentCache(const QString &storageDirectory, int parkId, const QString &language)
-    : _root(storageDirectory + DOWNLOADED_DATA_DIRECTORY),
+    : _storage(storageDirectory), _root(storageDirectory + DOWNLOADED_DATA_DIRECTORY),
       _ownFolder(_root + QString::number(parkId) + '/' + language.toLower() + '/'),
       _parkSharedFolder(_root + QString::number(parkId) + '/' + SHARED_CONTENT_DIRECTORY + '/'),
       _languageSharedFolder(_root + SHARED_CONTENT_DIRECTORY + '/' + language.toLower() + '/')
@@ -57,9 +59,44 @@ QString ContentCache::findInPark(const QString &path) const
     return _ownFolder + path;
 }
 
+QStringList ContentCache::storedManifests(const QString &storageDirectory)
+{
+    constexpr auto Folders = QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    QStringList manifests;
+    const QString root = storageDirectory + DOWNLOADED_DATA_DIRECTORY;
+    if (QFileInfo(QDir::cleanPath(root)).isSymLink())
+        return manifests;
+    for (const QFileInfo &park : QDir(root).entryInfoList(Folders)) {
+        for (const QFileInfo &language : QDir(park.filePath()).entryInfoList(Folders)) {
+            if (const QString manifest = language.filePath() + '/' + ManifestFile;
+                Storage::isPlainFile(manifest))
+                manifests << manifest;
+        }
+    }
+    return manifests;
+}
+
+std::optional<QString> ContentCache::lastStoredLanguage(const QString &storageDirectory, int parkId)
+{
+    const QString parkFolder = storageDirectory + DOWNLOADED_DATA_DIRECTORY + QString::number(parkId) + '/';
+    std::optional<QFileInfo> last;
+    for (const QString &manifest : storedManifests(storageDirectory)) {
+        const QFileInfo stored(manifest);
+        if (manifest.startsWith(parkFolder) && stored.dir().dirName() != SHARED_CONTENT_DIRECTORY
+            && (!last || stored.lastModified() > last->lastModified()))
+            last = stored;
+    }
+    return last ? std::optional(last->dir().dirName()) : std::nullopt;
+}
+
+bool ContentCache::hasManifest() const
+{
+    return Storage::isPlainFile(manifestFile()) && !Storage::leadsOut(manifestFile(), _storage);
+}
+
 std::optional<Manifest> ContentCache::readManifest() const
 {
-    if (!QFile::exists(manifestFile()))
+    if (!hasManifest())
         return std::nullopt;
     auto manifest = Manifest::parse(Storage::read(manifestFile()).bytes);
     if (!manifest)

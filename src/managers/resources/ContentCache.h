@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/resources/Manifest.h"
+#include "platform/Storage.h"
 
 /// Where one park's content in one language lies on the device. A plain value, safe on any thread.
 class ContentCache {
@@ -11,6 +12,8 @@ public:
     static constexpr auto HOTSPOT_CONTENT_DIRECTORY = "hotspots";
     static constexpr auto ADVERTISEMENT_CONTENT_DIRECTORY = "advertisement";
     static constexpr auto ManifestFile = "manifest.xml";
+    /// The park's database, within its content.
+    static constexpr auto DatabaseFile = "db.sqlite";
 
     /// The file `name` in a folder of the cache, such as "hotspots". This is how a name from a database or a
     /// feed becomes a path: one that would leave the folder gives the empty text, which is a missing file.
@@ -27,10 +30,18 @@ public:
     QString findInPark(const QString &path) const;
 
     QString manifestFile() const { return _ownFolder + ManifestFile; }
+    /// Only a file of its own counts: neither a folder nor a link, nor one behind a link.
+    bool hasManifest() const;
     /// Nothing when it is absent or unreadable.
     std::optional<Manifest> readManifest() const;
 
+    /// Those of every park and language.
+    static QStringList storedManifests(const QString &storageDirectory);
+    /// The language folder of the park's manifest that was stored last.
+    static std::optional<QString> lastStoredLanguage(const QString &storageDirectory, int parkId);
+
 private:
+    QString _storage;
     QString _root;
     QString _ownFolder;
     QString _parkSharedFolder;

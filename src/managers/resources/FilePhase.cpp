@@ -27,7 +27,7 @@ QList<qsizetype> findOutdated(const QList<ManifestEntry> &entries, const QList<M
         const ManifestEntry &entry = entries[index];
         const auto storedHash = storedHashes.constFind(entry.path);
         if (storedHash != storedHashes.cend() && *storedHash == entry.hash
-            && QFile::exists(cache.storagePlace(entry.path)))
+            && Storage::isPlainFile(cache.storagePlace(entry.path)))
             logger.info(
                 "downloadFileFromManifest, Hash ({0}) of local and server version of file: '{1}' matches.",
                 entry.hash, entry.path);
@@ -39,9 +39,8 @@ QList<qsizetype> findOutdated(const QList<ManifestEntry> &entries, const QList<M
 
 QList<ManifestEntry> entriesForThisDevice(QList<ManifestEntry> entries)
 {
-    // A file of the manifest's own name would pass for the stored manifest before the package is complete.
     entries.removeIf([deviceType = DeviceUtils::currentDeviceType()](const ManifestEntry &entry) {
-        return !entry.isFor(deviceType) || entry.path == ContentCache::ManifestFile;
+        return !entry.isFor(deviceType);
     });
     return entries;
 }
@@ -58,10 +57,13 @@ FilePhase::FilePhase(int parkId, QString language, Manifest manifest, QObject *p
 void FilePhase::start(const std::optional<Manifest> &stored)
 {
     using Plan = std::optional<QList<qsizetype>>;
-    const auto makePlan = [cache = _cache, entries = _entries,
+    const auto makePlan = [cache = _cache, storage = Storage::path(), entries = _entries,
                            storedEntries =
                                entriesForThisDevice(stored.value_or(Manifest()).entries)]() -> Plan {
-        if (QFile::exists(cache.manifestFile()) && !Storage::remove(cache.manifestFile()))
+        // Whatever stands in its place, as a folder there would fail every later load; but nothing behind a
+        // link, which the first file written replaces.
+        const QString manifest = cache.manifestFile();
+        if (!Storage::leadsOut(manifest, storage) && !Storage::removeTree(manifest))
             return std::nullopt;
         return findOutdated(entries, storedEntries, cache);
     };

@@ -1,5 +1,6 @@
 #include "managers/resources/Manifest.h"
 
+#include "managers/resources/ContentCache.h"
 #include "platform/Storage.h"
 #include "platform/XmlElement.h"
 
@@ -9,7 +10,19 @@ namespace {
 
 bool isPlainFolderName(const QString &name)
 {
-    return Storage::isSafeRelativePath(name) && name != "." && !name.contains('/') && !name.contains('\\');
+    return Storage::isSafeRelativePath(name) && !name.contains('/') && !name.contains('\\')
+           && name != ContentCache::SHARED_CONTENT_DIRECTORY;
+}
+
+/// The stored manifest and the database belong to the load. An entry in the manifest's place would vouch for
+/// the package before it is complete, and one below either would make a folder of it. Letter case may not
+/// tell files apart on a device.
+bool posesAsTheLoadsOwn(const QString &path)
+{
+    const QString plain = QString(path).replace('\\', '/');
+    const QString top = plain.section('/', 0, 0);
+    const auto is = [&top](const char *name) { return top.compare(name, Qt::CaseInsensitive) == 0; };
+    return is(ContentCache::ManifestFile) || (top != plain && is(ContentCache::DatabaseFile));
 }
 
 } // namespace
@@ -24,7 +37,7 @@ std::optional<Manifest> Manifest::parse(const QByteArray &document)
     for (const XmlElement &element : root->children) {
         if (element.name != "file")
             continue;
-        if (!Storage::isSafeRelativePath(element.text))
+        if (!Storage::isSafeRelativePath(element.text) || posesAsTheLoadsOwn(element.text))
             return std::nullopt;
         manifest.entries << ManifestEntry{element.text, element.attribute("device"),
                                           element.attribute("hash")};

@@ -22,8 +22,10 @@ void checkCacheVersionAndClearOnMismatch()
     const QString file = Storage::path(ParkResourceManager::DOWNLOADED_CACHE_VERSION_FILE);
     const QByteArray version = QM::getAppVersion().toUtf8();
 
+    // Until the cache is cleared, the file keeps saying that it holds another version's content.
+    bool cleared = true;
     if (!QFile::exists(file)) {
-        ParkLoadingManager::getInstance().clearAllCacheData();
+        cleared = ParkLoadingManager::getInstance().clearAllCacheData();
     } else if (const Storage::Content stored = Storage::read(file); !stored) {
         logger.error("checkCacheVersionAndClearOnMismatch, can't read the version file.");
     } else if (stored.bytes == version) {
@@ -31,10 +33,12 @@ void checkCacheVersionAndClearOnMismatch()
         return;
     } else {
         logger.warn("checkCacheVersionAndClearOnMismatch, version mismatched! Clearing cache.");
-        ParkLoadingManager::getInstance().clearAllCacheData();
+        cleared = ParkLoadingManager::getInstance().clearAllCacheData();
     }
 
-    if (const Storage::Outcome written = Storage::write(file, version); !written)
+    if (!cleared)
+        return;
+    if (const Storage::Outcome written = Storage::write(file, version, Storage::path()); !written)
         logger.error("checkCacheVersionAndClearOnMismatch, can't write the version file: {0}", written.error);
 }
 
@@ -141,7 +145,7 @@ void ParkResourceManager::manifestDownloadErrorHandler(const QString &error)
 {
     _job->manifestPending = false;
     logger.error("manifestDownloadErrorHandler - error: '{0}'", error);
-    if (!isLocalVersionAvailable()) {
+    if (!isLocalVersionAvailable() && !useLastStoredLanguage()) {
         handleError();
         return;
     }
@@ -194,9 +198,27 @@ void ParkResourceManager::confirm(const char *titleKey, const char *messageKey,
             });
 }
 
+bool ParkResourceManager::useLastStoredLanguage()
+{
+    const std::optional<QString> language = ContentCache::lastStoredLanguage(Storage::path(), _job->parkId);
+    if (!language)
+        return false;
+    logger.warn("manifestDownloadErrorHandler, using the content stored in language '{0}'.", *language);
+    _resourcesLanguage = language->toUpper();
+    ParkLoadingManager::getInstance().languageChanged();
+    return true;
+}
+
+void ParkResourceManager::distrustStoredPackage(int parkId)
+{
+    const QString manifest = ContentCache(Storage::path(), parkId, _resourcesLanguage).manifestFile();
+    if (const Storage::Outcome removed = Storage::removeTree(manifest); !removed)
+        logger.error("distrustStoredPackage, can't delete the local manifest file: {0}", removed.error);
+}
+
 bool ParkResourceManager::isLocalVersionAvailable() const
 {
-    return QFile::exists(ContentCache(Storage::path(), _job->parkId, _resourcesLanguage).manifestFile());
+    return ContentCache(Storage::path(), _job->parkId, _resourcesLanguage).hasManifest();
 }
 
 void ParkResourceManager::complete()

@@ -34,6 +34,10 @@ public:
     static QUrl getParkDownloadedDataURL(int parkId, const QString &language, const QString &path = {});
     static QUrl getParkInAppDataURL(int parkId, const QString &language, const QString &path = {});
 
+    /// After the park's stored content failed to open: the next load fetches it again, whatever the server's
+    /// version.
+    void distrustStoredPackage(int parkId);
+
 signals:
     /// The stored content may be used: it was fetched, is unchanged, or the guest settled for it.
     void resourceLoadComplete();
@@ -71,6 +75,9 @@ private:
     void confirm(const char *titleKey, const char *messageKey, std::function<void()> onAccepted,
                  std::function<void()> onCancelled);
     bool isLocalVersionAvailable() const;
+    /// When nothing is stored in the language asked for: offline, the park opens in the language of the
+    /// package that a load stored last, as the server may have fallen back to it.
+    bool useLastStoredLanguage();
     void complete();
     void handleError();
     void parkClosedHandler();

@@ -171,6 +171,11 @@ TEST_P(ReservationFormTest, AFailureKeepsAllThatWasTyped)
     reach("sendButton");
     waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_GENERAL");
     tap("okButton");
+    server.route("/reservation/reservationRequest", demo::Reply{.fault = demo::Reply::Fault::HangUp});
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_NO_CONNECTION");
+    tap("okButton");
+    EXPECT_EQ(server.requests("/reservation/reservationRequest").size(), 2) << "one booking for each tap";
     setNetwork(false);
     reach("sendButton");
     waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_NO_CONNECTION");

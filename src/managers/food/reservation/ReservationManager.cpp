@@ -141,8 +141,9 @@ void ReservationManager::storeCustomerDetails(const ReservationCustomer &custome
     // Writes are queued in order, so the file always ends with the record written last.
     _disk.run(
         this,
-        [file = Storage::path(RESERVATION_STORAGE_DATA_FILE), bytes = details.toJson()] {
-            if (const Storage::Outcome written = Storage::write(file, bytes); !written) {
+        [file = Storage::path(RESERVATION_STORAGE_DATA_FILE), within = Storage::path(),
+         bytes = details.toJson()] {
+            if (const Storage::Outcome written = Storage::write(file, bytes, within); !written) {
                 logger.error("storeCustomerDetails, can NOT write the reservation storage file, error: {0}",
                              written.error);
             }
