@@ -2,9 +2,12 @@
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Layouts.h"
+#include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 #include "utils/ScreenUtils.h"
 #include "views/QMMainTabBarView.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -51,6 +54,13 @@ TEST_P(MainScreenTest, ShowsTheTabsThatFitTheDeviceAndThePark)
     EXPECT_EQ(
         waitFor("buildLabel").bounds,
         QRectF(QM::getWidth() - 150 * scale - 5, QM::getHeight() - 10 * scale - 5, 150 * scale, 10 * scale));
+    // Its letters stay below the letters of the last tab's caption.
+    const auto baseline = [](const QQuickItem *text) {
+        return text->mapToScene({0, text->baselineOffset()}).y();
+    };
+    const QQuickItem *label = waitFor("buildLabel").item;
+    EXPECT_GT(baseline(label) - QFontMetricsF(label->property("font").value<QFont>()).capHeight(),
+              baseline(waitFor(localized("MORE_INFO_MENU_LABEL")).item));
 
     constexpr int ParkWithoutFood = 4;
     startInPark(ParkWithoutFood);
