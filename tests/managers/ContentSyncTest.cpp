@@ -295,6 +295,21 @@ TEST_F(ContentSyncTest, ClosingTheParkCancelsAnUnansweredManifestRequest)
     EXPECT_EQ(download(), Outcome::Complete);
 }
 
+TEST_F(ContentSyncTest, ALoadTakesThePlaceOfAnUpdateCheckUnderWay)
+{
+    serve({{"a", "1"}});
+    ParkManager::getInstance().openPark(5, "Five");
+    EXPECT_EQ(download(), Outcome::Complete);
+    server.route(".*/manifest/.*", demo::Reply{.body = "<m>", .fault = demo::Reply::Fault::Stall});
+    ParkResourceManager::getInstance().checkForUpdate();
+    waitUntil([this] { return !server.requests("/manifest/").isEmpty(); });
+
+    server.dropLastRoute();
+    serve({{"a", "2"}});
+    EXPECT_EQ(download(), Outcome::Complete) << "the check under way does not refuse the load";
+    EXPECT_EQ(stored("cache/5/nl/a"), "2");
+}
+
 TEST_F(ContentSyncTest, AnotherAppVersionClearsTheCache)
 {
     store("cache/5/nl/a", "1");

@@ -59,6 +59,12 @@ void ParkResourceManager::setUp()
 
 void ParkResourceManager::downloadParkData(int parkId, const QString &language, bool forceDownload)
 {
+    // A load reads the manifest itself, so it takes the place of an update check still under way; refused,
+    // it would leave the loading screen waiting for good.
+    if (_job && _job->mode == Mode::UpdateCheck) {
+        logger.info("downloadParkData, a park load replaces the update check under way.");
+        _job.reset();
+    }
     if (_job) {
         logger.warn("downloadParkData, Can't start new park data download. A download is still active.");
         return;
