@@ -4,6 +4,8 @@
 #include "platform/XmlElement.h"
 #include "support/Printers.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +28,17 @@ TEST(TextTest, Base64TakesOneByteForEachCharacter)
 {
     EXPECT_EQ(Text::toBase64("park/column1.jpg"), "cGFyay9jb2x1bW4xLmpwZw==");
     EXPECT_EQ(Text::toBase64("é€"), "6aw=");
+}
+
+TEST(TextTest, ATextReplyIsReadInTheCharacterSetItsTypeNames)
+{
+    const QString text = "Caf\u00e9 \u20ac";
+    EXPECT_EQ(Text::decode(text.toUtf8(), ""), text);
+    EXPECT_EQ(Text::decode(text.toUtf8(), "text/plain; charset=no-such-set"), text) << "UTF-8 stands in";
+    EXPECT_EQ(Text::decode(QString("Caf\u00e9").toLatin1(), "text/plain;charset=latin1"), "Caf\u00e9");
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    EXPECT_EQ(Text::decode(QByteArray(utf16.encode(text)), "text/plain; charset=\"UTF-16LE\"; format=flowed"),
+              text);
 }
 
 TEST(StorageTest, NamesThatLeaveTheirFolderAreUnsafe)
