@@ -57,6 +57,18 @@ TEST(XmlTest, ReadsAttributesTextAndChildren)
     EXPECT_EQ(root->attribute("x"), "1");
     ASSERT_EQ(root->children.size(), 1U);
     EXPECT_EQ(root->child("b")->text, "é & <i>");
+
+    // Child by child, with the same texts, and the root without its children.
+    XmlElement top;
+    QStringList texts;
+    EXPECT_TRUE(XmlElement::parseChildren(
+        "<a x='1'><b>one</b><c y='2'><d/></c></a>",
+        [&texts](const XmlElement &child) { texts << child.name + child.text + child.attribute("y"); },
+        &top));
+    EXPECT_EQ(texts, QStringList({"bone", "c2"}));
+    EXPECT_EQ(top.name, "a");
+    EXPECT_EQ(top.attribute("x"), "1");
+    EXPECT_TRUE(top.children.empty());
 }
 
 TEST(XmlTest, RefusesBrokenAndHostileDocuments)
