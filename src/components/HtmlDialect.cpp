@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -51,8 +52,8 @@ public:
     {
         closeDownTo(0);
         if (_left > 0)
-            logger.debug("clean, the markup nests deeper than {0} tags; {1} are left out.",
-                         HtmlDialect::MaxNesting, _left);
+            logger.debug("clean, the markup nests deeper than {0} tags or {1} lists; {2} tags are left out.",
+                         HtmlDialect::MaxNesting, HtmlDialect::MaxListNesting, _left);
         return std::move(_cleaned);
     }
 
@@ -63,7 +64,9 @@ public:
             return;
         }
         // Checked first, so that no item or paragraph deep down makes room for the next.
-        if (_open.size() == HtmlDialect::MaxNesting) {
+        if (_open.size() == HtmlDialect::MaxNesting || isTooDeepAList(name)) {
+            if (name == "li")
+                separate();
             ++_unmatched[name];
             ++_left;
             return;
@@ -80,6 +83,8 @@ public:
     {
         if (int &unmatched = _unmatched[name]; unmatched > 0) {
             --unmatched;
+            if (name == "li")
+                separate();
             return;
         }
         if (const qsizetype at = _open.lastIndexOf(name); at >= 0)
@@ -87,6 +92,23 @@ public:
     }
 
 private:
+    /// The texts of items that are left out stay apart.
+    void separate()
+    {
+        if (!_cleaned.endsWith(' '))
+            _cleaned += ' ';
+    }
+
+    static bool isList(const QString &name) { return name == "ul" || name == "ol"; }
+
+    /// A list below the deepest allowed, or an item of one that was left out.
+    bool isTooDeepAList(const QString &name) const
+    {
+        if (isList(name))
+            return std::ranges::count_if(_open, isList) == HtmlDialect::MaxListNesting;
+        return name == "li" && _unmatched.value("ul") + _unmatched.value("ol") > 0;
+    }
+
     void closeDownTo(qsizetype size)
     {
         while (_open.size() > size)

@@ -6,6 +6,7 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Device.h"
 #include "platform/Properties.h"
+#include "platform/Text.h"
 #include "utils/VersionUtils.h"
 
 namespace {
@@ -64,7 +65,7 @@ void MessageManager::handleReply(const HttpReply &reply)
         return;
     }
     logger.info("getServerMessage, reply received.");
-    const QString text = QString::fromUtf8(reply.body);
+    const QString text = Text::decode(reply.body, reply.contentType);
     if (text.contains("ERROR") || !text.contains('_'))
         return;
     _message = {text.section('_', 0, 0), text.section('_', 1, 1)};

@@ -131,6 +131,7 @@ void HttpJob::complete()
         return;
 
     _result.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    _result.contentType = _reply->header(QNetworkRequest::ContentTypeHeader).toString();
     QString error = transferError();
     if (error.isEmpty() && _scratchFile)
         error = commitFile();

@@ -31,6 +31,8 @@ struct HttpReply {
     QString error;
     int status = 0;
     QByteArray body;
+    /// The server's media type, such as "text/plain; charset=iso-8859-1"; empty when it names none.
+    QString contentType;
     /// The length of the body, also when it went to a file.
     qint64 size = 0;
     /// Whether it failed because the body grew beyond `HttpRequest::maxBodyInMemory`.

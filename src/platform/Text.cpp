@@ -1,5 +1,8 @@
 #include "platform/Text.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -60,4 +63,15 @@ QString Text::toBase64Lines(const QString &text)
             lines += '\n';
     }
     return lines;
+}
+
+QString Text::decode(const QByteArray &bytes, const QString &contentType)
+{
+    static const QRegularExpression charset(R"(;\s*charset\s*=\s*"?([^";\s]+))",
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString name = charset.match(contentType).captured(1);
+    QStringDecoder decoder(name.toLatin1().constData());
+    if (name.isEmpty() || !decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(bytes);
 }

@@ -19,6 +19,10 @@ std::optional<double> toNumber(const QString &text);
 /// The whole part of such a number, when an int holds it.
 std::optional<int> toInt(const QString &text);
 
+/// A text reply in the character set that its media type names; UTF-8 where it names none, or one that is
+/// not known.
+QString decode(const QByteArray &bytes, const QString &contentType);
+
 /// Standard alphabet with "=" fill, one byte for each character: the low eight bits of its code.
 QString toBase64(const QString &text);
 /// The same, with a line feed after every 76th character of the result, the last one included.

@@ -49,9 +49,12 @@ std::optional<XmlElement> XmlElement::parse(const QByteArray &document)
     return read ? std::move(root) : std::nullopt;
 }
 
-bool XmlElement::parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take)
+bool XmlElement::parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take,
+                               XmlElement *root)
 {
-    return readDocument(document, [&take](QXmlStreamReader &reader) {
+    return readDocument(document, [&take, root](QXmlStreamReader &reader) {
+        if (root)
+            *root = {reader.name().toString(), reader.attributes()};
         while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {
             if (reader.isStartElement())
                 take(readElement(reader, 2));

@@ -16,9 +16,10 @@ struct XmlElement {
     /// deep.
     static std::optional<XmlElement> parse(const QByteArray &document);
     /// The same reading, for a document of many elements: hands over the root's children one at a time and
-    /// holds none. False for a text that `parse` refuses, which may come after some children were handed
-    /// over.
-    static bool parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take);
+    /// holds none; `root`, when given, receives the root without its children. False for a text that `parse`
+    /// refuses, which may come after some children were handed over.
+    static bool parseChildren(const QByteArray &document, const std::function<void(XmlElement &&)> &take,
+                              XmlElement *root = nullptr);
     /// A document that is built into the app.
     static XmlElement fromResource(const QString &path);
     /// Servers put blank lines before the declaration, which a strict reader refuses. They go, in UTF-16

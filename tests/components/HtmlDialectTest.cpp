@@ -40,6 +40,7 @@ TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
         return start.repeated(depth) + "Deep" + end.repeated(depth);
     };
     const int limit = HtmlDialect::MaxNesting;
+    const int lists = HtmlDialect::MaxListNesting;
     struct Case {
         QString html;
         QString cleaned;
@@ -50,7 +51,11 @@ TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
         {"</i>stray <u>end</u></b>", "stray <u>end</u>"},
         {"<ul><li>one<li>two</ul><p>a<p>b", "<ul><li>one</li><li>two</li></ul><p>a</p><p>b</p>"},
         {nested("<b>", "</b>", 16'000), nested("<b>", "</b>", limit)},
-        {nested("<ul><li>", "</li></ul>", 6'000), nested("<ul><li>", "</li></ul>", limit / 2)},
+        {nested("<ul><li>", "</li></ul>", 6'000),
+         QString("<ul><li>").repeated(lists) + " Deep " + QString("</li></ul>").repeated(lists)},
+        {"<ol><li>a<ul><li>b<ul><li>c<ol><li>d</li><li>e<ul><li>f</li></ul></li></ol>g</li></ul></li></ul>h</"
+         "ol>",
+         "<ol><li>a<ul><li>b<ul><li>c d e f g</li></ul></li></ul>h</li></ol>"},
         {nested("<li>", "", 6'000), "<li>" + QString("</li><li>").repeated(5'999) + "Deep</li>"},
         {nested("<i>", "", 20) + "<br>" + QString("</i>").repeated(30),
          nested("<i>", "", limit) + "<br>" + QString("</i>").repeated(limit)},

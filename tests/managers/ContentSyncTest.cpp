@@ -1,5 +1,6 @@
 #include "managers/loading/ParkLoadingManager.h"
 #include "managers/park/ParkManager.h"
+#include "managers/resources/ContentCache.h"
 #include "managers/resources/ParkResourceManager.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Storage.h"
@@ -240,6 +241,27 @@ TEST_F(ContentSyncTest, NothingBehindALinkInTheCacheIsTrustedOrDeleted)
     EXPECT_TRUE(ParkLoadingManager::getInstance().clearAllCacheData());
     EXPECT_FALSE(QFile::exists(storagePath("cache")));
     EXPECT_TRUE(Storage::isPlainFile(outside.filePath("5/nl/manifest.xml")));
+}
+
+TEST_F(ContentSyncTest, APictureBehindALinkInTheCacheCountsAsMissing)
+{
+    serve({{"a", "1"}, {"home/b", "1"}, {"food/c", "1"}});
+    EXPECT_EQ(download(), Outcome::Complete);
+    const QTemporaryDir outside;
+    for (const char *place : {"a", "home/b", "food/c"})
+        ASSERT_TRUE(Storage::write(outside.filePath(place), "outside"));
+    QFile::remove(storagePath("cache/5/nl/a"));
+    QFile::link(outside.filePath("a"), storagePath("cache/5/nl/a"));
+    ASSERT_TRUE(QDir(storagePath("cache/5/nl/home")).removeRecursively());
+    QFile::link(outside.filePath("home"), storagePath("cache/5/nl/home"));
+    ASSERT_TRUE(QDir(storagePath("cache/food")).removeRecursively());
+    QFile::link(outside.filePath("food"), storagePath("cache/food"));
+
+    for (const char *path : {"a", "home/b", "food/c"})
+        EXPECT_EQ(ParkResourceManager::getParkDownloadedDataPath(5, "NL", path), QString()) << describe(path);
+    for (const char *path : {"a", "home/b"})
+        EXPECT_EQ(ParkResourceManager::getParkInAppDataURL(5, "NL", path), QUrl()) << describe(path);
+    EXPECT_EQ(ContentCache::fileIn("food", "c"), QString());
 }
 
 TEST_F(ContentSyncTest, WhatStandsInThePlaceOfTheCachesOwnIsClearedAndTheLoadGoesOn)

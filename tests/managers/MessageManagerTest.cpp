@@ -47,6 +47,14 @@ TEST_F(MessageManagerTest, OnlyATitleAndATextMakeAMessage)
     EXPECT_FALSE(log.contains(QMConstants::ApiAccessToken));
 }
 
+TEST_F(MessageManagerTest, AMessageIsReadInTheCharacterSetItsReplyNames)
+{
+    publish({.body = QString("Caf\u00e9_Cr\u00e8me br\u00fbl\u00e9e").toLatin1(),
+             .type = "text/plain; Charset=\"ISO-8859-1\""});
+    check();
+    EXPECT_TRUE(sees("Caf\u00e9") && sees("Cr\u00e8me br\u00fbl\u00e9e"));
+}
+
 TEST_F(MessageManagerTest, AMessageWaitsForTheNetworkAndAFreeScreenAndComesBack)
 {
     publish({"Title_Text"});

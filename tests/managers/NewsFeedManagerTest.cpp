@@ -132,6 +132,23 @@ TEST(NewsFeedTest, ReadsNoMoreThanItsLimitOfMessages)
     EXPECT_TRUE(cut.cut);
 }
 
+TEST(NewsFeedTest, AFieldIsCutAtItsLimitAndAMarkupFieldBeforeAHalfTag)
+{
+    // The limit falls on the "<" of "</b>" after the first, and on its "b" after the second.
+    const QString limit = QString("x").repeated(NewsFeed::MaxFieldLength - 7);
+    for (const QString &head : {limit, limit + 'x'}) {
+        const QByteArray field = (head + "<b>a</b> and more").toUtf8();
+        const NewsFeed::Parsed parsed =
+            NewsFeed::parse("<n><i><title><![CDATA[" + field + "]]></title><short_content><![CDATA[" + field
+                            + "]]></short_content><content><![CDATA[" + field + "]]></content></i></n>");
+        const NewsItem &item = parsed.items->at(0);
+        EXPECT_EQ(item.title, (head + "<b>a</b> and more").left(NewsFeed::MaxFieldLength)) << "plain text";
+        EXPECT_EQ(item.short_content, head + "<b>a");
+        EXPECT_EQ(item.content, head + "<b>a");
+        EXPECT_EQ(item.cardText, head + "<b>a</b>");
+    }
+}
+
 TEST(NewsFeedTest, PictureAddressesCarryTheLineFeedsOfTheirEncoding)
 {
     const auto withImage = [](const QString &text) {

@@ -4,6 +4,8 @@
 #include "platform/XmlElement.h"
 #include "support/Printers.h"
 
+#include <QStringEncoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,17 @@ TEST(TextTest, Base64TakesOneByteForEachCharacter)
     EXPECT_EQ(Text::toBase64("é€"), "6aw=");
 }
 
+TEST(TextTest, ATextReplyIsReadInTheCharacterSetItsTypeNames)
+{
+    const QString text = "Caf\u00e9 \u20ac";
+    EXPECT_EQ(Text::decode(text.toUtf8(), ""), text);
+    EXPECT_EQ(Text::decode(text.toUtf8(), "text/plain; charset=no-such-set"), text) << "UTF-8 stands in";
+    EXPECT_EQ(Text::decode(QString("Caf\u00e9").toLatin1(), "text/plain;charset=latin1"), "Caf\u00e9");
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    EXPECT_EQ(Text::decode(QByteArray(utf16.encode(text)), "text/plain; charset=\"UTF-16LE\"; format=flowed"),
+              text);
+}
+
 TEST(StorageTest, NamesThatLeaveTheirFolderAreUnsafe)
 {
     for (const char *name : {"", "/etc/passwd", "..", "../a", "a/../../b", "a\\..\\b", "\\a"})
@@ -44,6 +57,18 @@ TEST(XmlTest, ReadsAttributesTextAndChildren)
     EXPECT_EQ(root->attribute("x"), "1");
     ASSERT_EQ(root->children.size(), 1U);
     EXPECT_EQ(root->child("b")->text, "é & <i>");
+
+    // Child by child, with the same texts, and the root without its children.
+    XmlElement top;
+    QStringList texts;
+    EXPECT_TRUE(XmlElement::parseChildren(
+        "<a x='1'><b>one</b><c y='2'><d/></c></a>",
+        [&texts](const XmlElement &child) { texts << child.name + child.text + child.attribute("y"); },
+        &top));
+    EXPECT_EQ(texts, QStringList({"bone", "c2"}));
+    EXPECT_EQ(top.name, "a");
+    EXPECT_EQ(top.attribute("x"), "1");
+    EXPECT_TRUE(top.children.empty());
 }
 
 TEST(XmlTest, RefusesBrokenAndHostileDocuments)

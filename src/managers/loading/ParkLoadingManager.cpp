@@ -76,9 +76,10 @@ void ParkLoadingManager::loadCurrentParkData()
     emit loadStateChanged(LoadState::Processing);
     const QString database = ParkResourceManager::getParkDownloadedDataFile(
         *_parkId, ParkResourceManager::resourcesLanguage(), DatabaseFile);
-    // The database is opened where it lies, and a link would take it from outside the storage.
-    if (Storage::leadsOut(database, Storage::path())) {
-        logger.error("loadCurrentParkData, the database lies behind a link: '{0}'", database);
+    // The database is opened where it lies; the cache finds none behind a link, which would take it from
+    // outside the storage.
+    if (database.isEmpty()) {
+        logger.error("loadCurrentParkData, the park's database lies behind a link or has no safe path");
         databaseErrorHandler();
         return;
     }

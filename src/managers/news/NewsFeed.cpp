@@ -63,7 +63,7 @@ public:
     void end()
     {
         if (_taken)
-            _texts[_field] = _text.trimmed().left(NewsFeed::MaxFieldLength);
+            _texts[_field] = kept(_text.trimmed());
         _text.clear();
     }
 
@@ -88,6 +88,19 @@ public:
     }
 
 private:
+    /// At most the kept length; where that cuts into a tag of a field that is markup, its start goes too, so
+    /// that no half of a tag shows as text.
+    QString kept(const QString &text) const
+    {
+        if (text.size() <= NewsFeed::MaxFieldLength)
+            return text;
+        QString cut = text.left(NewsFeed::MaxFieldLength);
+        if (const qsizetype start = cut.lastIndexOf('<');
+            (_field == "short_content" || _field == "content") && start > cut.lastIndexOf('>'))
+            cut.truncate(start);
+        return cut;
+    }
+
     /// What lies beyond the kept length is read but not held; blanks at the front may still go.
     void append(const QString &piece)
     {

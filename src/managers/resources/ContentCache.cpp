@@ -22,7 +22,16 @@ bool liesIn(const QString &path, std::initializer_list<const char *> folders)
 QString ContentCache::fileIn(const QString &folder, const QString &name)
 {
     const bool safe = Storage::isSafeRelativePath(folder) && Storage::isSafeRelativePath(name);
-    return safe ? Storage::path(DOWNLOADED_DATA_DIRECTORY + folder + '/' + name) : QString();
+    return safe ? inside(Storage::path(DOWNLOADED_DATA_DIRECTORY + folder + '/' + name), Storage::path())
+                : QString();
+}
+
+QString ContentCache::inside(const QString &file, const QString &storageDirectory)
+{
+    if (!Storage::leadsOut(file, storageDirectory))
+        return file;
+    logger.warn("find, a link in the cache leads away from '{0}'; it counts as missing", file);
+    return {};
 }
 
 ContentCache::ContentCache(const QString &storageDirectory, int parkId, const QString &language)
@@ -44,7 +53,7 @@ QString ContentCache::find(const QString &path) const
 {
     if (Storage::isSafeRelativePath(path)
         && liesIn(path, {FOOD_CONTENT_DIRECTORY, HOTSPOT_CONTENT_DIRECTORY}))
-        return _root + path;
+        return inside(_root + path, _storage);
     return findInPark(path);
 }
 
@@ -53,10 +62,10 @@ QString ContentCache::findInPark(const QString &path) const
     if (!path.isEmpty() && !Storage::isSafeRelativePath(path))
         return {};
     for (const QString &folder : {_ownFolder, _parkSharedFolder, _languageSharedFolder}) {
-        if (QFile::exists(folder + path))
+        if (QFile::exists(folder + path) && !Storage::leadsOut(folder + path, _storage))
             return folder + path;
     }
-    return _ownFolder + path;
+    return inside(_ownFolder + path, _storage);
 }
 
 QStringList ContentCache::storedManifests(const QString &storageDirectory)

@@ -16,7 +16,8 @@ public:
     static constexpr auto DatabaseFile = "db.sqlite";
 
     /// The file `name` in a folder of the cache, such as "hotspots". This is how a name from a database or a
-    /// feed becomes a path: one that would leave the folder gives the empty text, which is a missing file.
+    /// feed becomes a path: one that would leave the folder, or lies behind a link, gives the empty text,
+    /// which is a missing file.
     static QString fileIn(const QString &folder, const QString &name);
 
     ContentCache(const QString &storageDirectory, int parkId, const QString &language);
@@ -26,7 +27,7 @@ public:
     /// Food and hotspot files lie in folders of their own; all others are found as `findInPark` does.
     QString find(const QString &path) const;
     /// The first that exists of the park's own file, the one for all its languages and the one for all parks;
-    /// else the place of the park's own. Empty for a path that would leave the cache.
+    /// else the place of the park's own. Empty for a path that would leave the cache or lies behind a link.
     QString findInPark(const QString &path) const;
 
     QString manifestFile() const { return _ownFolder + ManifestFile; }
@@ -41,6 +42,10 @@ public:
     static std::optional<QString> lastStoredLanguage(const QString &storageDirectory, int parkId);
 
 private:
+    /// The file, or the empty text, which is a missing file, where a link stands in its place or in that of
+    /// one of its folders: what the cache holds is read from the cache only.
+    static QString inside(const QString &file, const QString &storageDirectory);
+
     QString _storage;
     QString _root;
     QString _ownFolder;

@@ -29,20 +29,23 @@ bool posesAsTheLoadsOwn(const QString &path)
 
 std::optional<Manifest> Manifest::parse(const QByteArray &document)
 {
-    const auto root = XmlElement::parse(document);
-    if (!root || !isPlainFolderName(root->attribute("language")))
+    // Read entry by entry: a tree of the whole document held ten times its size.
+    XmlElement root;
+    QList<ManifestEntry> entries;
+    bool safe = true;
+    const bool read = XmlElement::parseChildren(
+        document,
+        [&entries, &safe](const XmlElement &element) {
+            if (!safe || element.name != "file")
+                return;
+            safe = Storage::isSafeRelativePath(element.text) && !posesAsTheLoadsOwn(element.text);
+            entries << ManifestEntry{element.text, element.attribute("device"), element.attribute("hash")};
+        },
+        &root);
+    if (!read || !safe || !isPlainFolderName(root.attribute("language")))
         return std::nullopt;
-
-    Manifest manifest{root->attribute("language"), root->attribute("version"), root->attribute("totalSize")};
-    for (const XmlElement &element : root->children) {
-        if (element.name != "file")
-            continue;
-        if (!Storage::isSafeRelativePath(element.text) || posesAsTheLoadsOwn(element.text))
-            return std::nullopt;
-        manifest.entries << ManifestEntry{element.text, element.attribute("device"),
-                                          element.attribute("hash")};
-    }
-    return manifest;
+    return Manifest{root.attribute("language"), root.attribute("version"), root.attribute("totalSize"),
+                    std::move(entries)};
 }
 
 QByteArray Manifest::toXml() const

@@ -5,13 +5,13 @@
 
 std::optional<std::vector<HotspotListEntry>> parseHotspotList(const QByteArray &document)
 {
-    const std::optional<XmlElement> root = XmlElement::parse(document);
-    if (!root)
-        return std::nullopt;
+    // Read pin by pin: a tree of the whole list held ten times the size of a crowded one.
     std::vector<HotspotListEntry> entries;
-    for (const XmlElement &pin : root->children) {
+    const bool read = XmlElement::parseChildren(document, [&entries](const XmlElement &pin) {
         const auto number = [&pin](const char *name) { return Text::toInt(pin.attribute(name)).value_or(0); };
         entries.push_back({pin.attribute("type"), number("x"), number("y"), number("data")});
-    }
+    });
+    if (!read)
+        return std::nullopt;
     return entries;
 }
