@@ -163,10 +163,7 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     tap("RESERVATION");
     waitFor("reservationForm");
     look("reservation");
-    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
-    waitFor("reservationCallContent");
-    look("reservationcall");
-    EXPECT_FALSE(sees("callButton") || sees("callTextGroup")) << "the restaurant has no phone number";
+    EXPECT_FALSE(sees(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"))) << "the restaurant has no phone number";
     closePopup();
     pressBack();
     pressBack();
