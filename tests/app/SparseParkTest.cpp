@@ -1,5 +1,7 @@
 #include "components/ContentImage.h"
 #include "core/MainTabs.h"
+#include "managers/advertisement/AdvertisementManager.h"
+#include "managers/popupmanager/PopupManager.h"
 #include "platform/LocalizedStrings.h"
 #include "simulator/ConsoleCommands.h"
 #include "support/AppTest.h"
@@ -185,6 +187,47 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     waitFor(PromotionText);
     look("promotion");
     expectShown({localized("PROMOTIONS")});
+}
+
+// A guest's finger on what the sparse park holds: a roll of one advertisement, a window over a sparse screen.
+TEST_P(SparseParkTest, SwipesAndDoubleTapsActOnlyOnWhatTheyAreMeantFor)
+{
+    server.route(R"(/advertisement/getDailySet/.*)",
+                 demo::Reply{"<set><advertisement><image_source>"
+                                 + QByteArray("en_US/offline_map.jpg").toBase64()
+                                 + "</image_source><link_type>internal</link_type><link>GO_TO_MAP</link>"
+                                   "<position>1</position></advertisement></set>",
+                             "application/xml"});
+    // Screens change at a phone's pace, slower than a double tap.
+    options.animationScale = 1;
+    startInSparsePark();
+    waitUntil([] { return AdvertisementManager::getInstance().hasImagesLoaded(); });
+    const QRectF roll = waitFor("advertisements").visibleBounds;
+    const QPointF left(roll.left() + roll.width() / 8, roll.center().y());
+    const QPointF right(roll.right() - roll.width() / 8, roll.center().y());
+    driver().drag(right, left);
+    driver().drag(left, right);
+    driver().settle();
+    EXPECT_TRUE(sees("ParkHomeView")) << "a swipe that a roll of one cannot follow opens nothing";
+    EXPECT_FALSE(sees("mapScroller"));
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+
+    openTab(MainTabs::TABBARINDEX_EATDRINK);
+    tap("restaurants");
+    tap("restaurantButton0");
+    tap("KIDSONLY");
+    waitFor(Sparse::KidsText);
+    const QPointF close = waitFor(onPhone() ? "actionBarButton" : "closeButton").visibleBounds.center();
+    driver().touch(QEventPoint::Pressed, {close});
+    driver().touch(QEventPoint::Released, {close});
+    // A finger is slower than a frame: the second tap comes once the window has gone.
+    waitUntil([this] { return !driver().find(Sparse::KidsText); });
+    driver().touch(QEventPoint::Pressed, {close});
+    driver().touch(QEventPoint::Released, {close});
+    driver().settle();
+    EXPECT_TRUE(sees("RestaurantView")) << "the second tap went nowhere";
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(sees(Sparse::KidsText));
 }
 
 // The one file that the walk leaves out: a pin for the hotspot row, on a map without its picture.
