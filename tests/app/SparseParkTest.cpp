@@ -165,7 +165,8 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     tap("RESERVATION");
     waitFor("reservationForm");
     look("reservation");
-    EXPECT_FALSE(sees(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"))) << "the restaurant has no phone number";
+    EXPECT_FALSE(sees(localized("FOOD_RESERVATION_FORM_TAB_HEADER1")))
+        << "the restaurant has no phone number";
     closePopup();
     pressBack();
     pressBack();

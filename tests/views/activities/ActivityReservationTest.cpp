@@ -126,7 +126,8 @@ TEST_P(EmailReservationTest, OnlyTheParksOfTheBuildOfferTheFormForAnActivityStil
                       .arg(start.toSecsSinceEpoch())
                       .arg(start.addSecs(3600).toSecsSinceEpoch())
                       .arg(begun.toSecsSinceEpoch()));
-    for (const auto &[park, activity, reservable] : std::initializer_list<std::tuple<int, const char *, bool>>{
+    for (const auto &[park, activity, reservable] :
+         std::initializer_list<std::tuple<int, const char *, bool>>{
              {1, "activity1", false}, {2, "activity2", false}, {2, "activity1", true}}) {
         startInPark(park);
         tap("tab4");
