@@ -156,6 +156,8 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     tap("KIDSONLY");
     waitFor(KidsText);
     look("kids");
+    EXPECT_GT(waitFor("iconGroup").visibleBounds.top(), waitFor("scrollContainer").visibleBounds.top())
+        << "without header pictures the icon keeps its gap below the bar or the window's edge";
     closePopup();
     tap("OPENINGHOURS");
     waitFor(localized("NO_OPENINGHOURS_MESSAGE"));
