@@ -1,5 +1,7 @@
 #include "components/ContentImage.h"
 #include "core/MainTabs.h"
+#include "managers/advertisement/AdvertisementManager.h"
+#include "managers/popupmanager/PopupManager.h"
 #include "platform/LocalizedStrings.h"
 #include "simulator/ConsoleCommands.h"
 #include "support/AppTest.h"
@@ -154,6 +156,8 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     tap("KIDSONLY");
     waitFor(KidsText);
     look("kids");
+    EXPECT_GT(waitFor("iconGroup").visibleBounds.top(), waitFor("scrollContainer").visibleBounds.top())
+        << "without header pictures the icon keeps its gap below the bar or the window's edge";
     closePopup();
     tap("OPENINGHOURS");
     waitFor(localized("NO_OPENINGHOURS_MESSAGE"));
@@ -163,10 +167,8 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     tap("RESERVATION");
     waitFor("reservationForm");
     look("reservation");
-    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
-    waitFor("reservationCallContent");
-    look("reservationcall");
-    EXPECT_FALSE(sees("callButton") || sees("callTextGroup")) << "the restaurant has no phone number";
+    EXPECT_FALSE(sees(localized("FOOD_RESERVATION_FORM_TAB_HEADER1")))
+        << "the restaurant has no phone number";
     closePopup();
     pressBack();
     pressBack();
@@ -188,6 +190,47 @@ TEST_P(SparseParkTest, EveryScreenShowsWhatItsRowsHold)
     waitFor(PromotionText);
     look("promotion");
     expectShown({localized("PROMOTIONS")});
+}
+
+// A guest's finger on what the sparse park holds: a roll of one advertisement, a window over a sparse screen.
+TEST_P(SparseParkTest, SwipesAndDoubleTapsActOnlyOnWhatTheyAreMeantFor)
+{
+    server.route(R"(/advertisement/getDailySet/.*)",
+                 demo::Reply{"<set><advertisement><image_source>"
+                                 + QByteArray("en_US/offline_map.jpg").toBase64()
+                                 + "</image_source><link_type>internal</link_type><link>GO_TO_MAP</link>"
+                                   "<position>1</position></advertisement></set>",
+                             "application/xml"});
+    // Screens change at a phone's pace, slower than a double tap.
+    options.animationScale = 1;
+    startInSparsePark();
+    waitUntil([] { return AdvertisementManager::getInstance().hasImagesLoaded(); });
+    const QRectF roll = waitFor("advertisements").visibleBounds;
+    const QPointF left(roll.left() + roll.width() / 8, roll.center().y());
+    const QPointF right(roll.right() - roll.width() / 8, roll.center().y());
+    driver().drag(right, left);
+    driver().drag(left, right);
+    driver().settle();
+    EXPECT_TRUE(sees("ParkHomeView")) << "a swipe that a roll of one cannot follow opens nothing";
+    EXPECT_FALSE(sees("mapScroller"));
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+
+    openTab(MainTabs::TABBARINDEX_EATDRINK);
+    tap("restaurants");
+    tap("restaurantButton0");
+    tap("KIDSONLY");
+    waitFor(Sparse::KidsText);
+    const QPointF close = waitFor(onPhone() ? "actionBarButton" : "closeButton").visibleBounds.center();
+    driver().touch(QEventPoint::Pressed, {close});
+    driver().touch(QEventPoint::Released, {close});
+    // A finger is slower than a frame: the second tap comes once the window has gone.
+    waitUntil([this] { return !driver().find(Sparse::KidsText); });
+    driver().touch(QEventPoint::Pressed, {close});
+    driver().touch(QEventPoint::Released, {close});
+    driver().settle();
+    EXPECT_TRUE(sees("RestaurantView")) << "the second tap went nowhere";
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(sees(Sparse::KidsText));
 }
 
 // The one file that the walk leaves out: a pin for the hotspot row, on a map without its picture.

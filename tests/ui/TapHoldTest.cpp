@@ -1,3 +1,4 @@
+#include "core/MainTabs.h"
 #include "managers/park/ParkManager.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
@@ -64,6 +65,24 @@ TEST_P(TapHoldTest, TheSecondTapOnAListRowActsNotOnTheScreenThatReplacesIt)
     tap("settingsMenu");
     doubleTap("SETTINGS_OPTION_PARK", "QMMainTabBarView");
     expectOnParkList();
+}
+
+TEST_P(TapHoldTest, TheSecondTapOnAMoreMenuRowActsNotOnTheSectionItOpens)
+{
+    options.animationScale = 1;
+    startInPark();
+    // A phone's menu lists the news, whose cards then lie under its rows; a tablet's lists the discounts.
+    const QString option = onPhone() ? "VIEW_NEWS" : "MORE_INFO_OPTION_DISCOUNT";
+    if (onPhone()) {
+        openTab(MainTabs::TABBARINDEX_NEWS);
+        waitFor("newsCard3");
+        openTab(MainTabs::TABBARINDEX_HOME);
+    }
+    tap("callout_morebutton");
+    doubleTap(option);
+    EXPECT_FALSE(sees("newsContent")) << "no message opened";
+    EXPECT_FALSE(sees(option)) << "the menu did not open again";
+    EXPECT_TRUE(sees(onPhone() ? "newsCard0" : "discountContainer"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/ApplicationInterfaceConstants.h"
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/Clock.h"
 #include "platform/Layouts.h"
 #include "platform/Logger.h"
 #include "ui/ViewNavigator.h"
@@ -78,7 +79,9 @@ void ActivitiesView::createActivityDetailsWindowWithItem(const ActivityData &act
 void ActivitiesView::openDetails(const ActivityData &activity)
 {
     const ParkData *park = ParkManager::getInstance().activePark();
-    const bool reservable = park && park->hasEmailReservation();
+    // A place can be had at an activity that has not yet begun; one under way or past shows its page alone.
+    const bool reservable =
+        park && park->hasEmailReservation() && activity.startTime > Clock::current().now();
     QQuickItem *content = nullptr;
     if (reservable) {
         content = createLayoutItem("ActivityReservationTabsContainer", nullptr,

@@ -13,6 +13,8 @@ FoodPopupContentBase {
         objectName: "scrollContainer"
         anchors.fill: parent
         spacing: root.padding
+        // Without header pictures the content keeps its gap below the bar or the window's edge.
+        topPadding: imageHeader.height > 0 ? 0 : root.padding
 
         NewImageHeader {
             id: imageHeader

@@ -22,6 +22,8 @@ QMLabel {
     // Keeps a wrapped word from touching the next column.
     rightPadding: Theme.dp(4)
     wrapMode: oneLine ? Text.NoWrap : Text.Wrap
+    // A line made smaller stays in the middle of its row.
+    verticalAlignment: Text.AlignVCenter
     maximumLineCount: 1
     fontSizeMode: oneLine ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Theme.captionSize - Theme.hairline

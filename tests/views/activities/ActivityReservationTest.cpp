@@ -112,22 +112,28 @@ TEST_P(ActivityReservationTest, AReservationCarriesTheActivityAndItsTimes)
 using EmailReservationTest = AppTestOnDevices;
 RUN_ON_PHONE_AND_TABLET(EmailReservationTest);
 
-TEST_P(EmailReservationTest, OnlyTheParksOfTheBuildOfferTheFormForAnActivity)
+TEST_P(EmailReservationTest, OnlyTheParksOfTheBuildOfferTheFormForAnActivityStillAhead)
 {
+    // The morning's canoeing has begun by the time the guest looks (the clock says 14:10).
     const QDateTime start(clock.now().date(), {16, 0});
+    const QDateTime begun(clock.now().date(), {14, 0});
     serveDatabase(QString("CREATE TABLE parks (id INTEGER, reception_phonenumber TEXT);\n"
                           "INSERT INTO parks VALUES (1, '+31 20 555 0100'), (2, '+31 20 555 0200');\n"
                           "CREATE TABLE activities (id INTEGER PRIMARY KEY, activity_id INTEGER, type TEXT, "
                           "title TEXT, start_time INTEGER, end_time INTEGER);\n"
-                          "INSERT INTO activities VALUES (1, 1, 'Sport', 'Archery', %1, %2);\n")
+                          "INSERT INTO activities VALUES (1, 1, 'Sport', 'Archery', %1, %2), "
+                          "(2, 2, 'Sport', 'Canoeing', %3, %2);\n")
                       .arg(start.toSecsSinceEpoch())
-                      .arg(start.addSecs(3600).toSecsSinceEpoch()));
-    for (const int park : {1, 2}) {
+                      .arg(start.addSecs(3600).toSecsSinceEpoch())
+                      .arg(begun.toSecsSinceEpoch()));
+    for (const auto &[park, activity, reservable] :
+         std::initializer_list<std::tuple<int, const char *, bool>>{
+             {1, "activity1", false}, {2, "activity2", false}, {2, "activity1", true}}) {
         startInPark(park);
         tap("tab4");
-        tap("activity1");
-        waitFor(park == 2 ? "activityReservationPage" : "activityPage");
-        EXPECT_EQ(sees("activityReservationTabsContainer"), park == 2);
+        tap(activity);
+        waitFor(reservable ? "activityReservationPage" : "activityPage");
+        EXPECT_EQ(sees("activityReservationTabsContainer"), reservable) << park << ' ' << activity;
         EXPECT_EQ(ParkData(park, {}).hasEmailReservation(), park == 2);
     }
     EXPECT_TRUE(sees("Call reception: +31 20 555 0200"));

@@ -267,6 +267,28 @@ TEST_P(ReservationFormTest, LateInTheDayOnlyTimesStillAheadAreOfferedAndSent)
     EXPECT_TRUE(server.requests("/reservation/").isEmpty());
 }
 
+TEST_P(ReservationFormTest, AFormLeftOpenOverMidnightOffersTheNewDayFirst)
+{
+    const QDate today = clock.now().date();
+    const auto dayText = [](QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); };
+    clock.setNow(QDateTime(today, {23, 50}));
+    open();
+    reach("reservationDateLater");
+    reach("reservationDateLater");
+    EXPECT_EQ(spinnerText("reservationDate"), dayText(today.addDays(2)));
+
+    clock.advance(std::chrono::minutes(15));
+    driver().settle();
+    EXPECT_EQ(spinnerText("reservationDate"), dayText(today.addDays(2))) << "the chosen day stays";
+    const QStringList days = field("reservationDate")->property("texts").toStringList();
+    EXPECT_EQ(days.first(), dayText(today.addDays(1)));
+    EXPECT_EQ(days.last(), dayText(today.addDays(8)));
+    for (int step = 0; step < 3; ++step)
+        reach("reservationDateEarlier");
+    EXPECT_EQ(spinnerText("reservationDate"), dayText(today.addDays(1)));
+    waitUntil([this] { return spinnerText("reservationTime") == "10:05"; });
+}
+
 TEST_P(ReservationFormTest, EachDayBringsItsOwnHours)
 {
     open();

@@ -21,6 +21,7 @@ ReservationForm::ReservationForm(QQuickItem *parent)
 void ReservationForm::componentComplete()
 {
     ReservationCustomerForm::componentComplete();
+    awaitMidnight();
     connect(&OpeninghoursManager::getInstance(), &OpeninghoursManager::allOpeningHoursLoaded, this,
             &ReservationForm::openingHoursHandler);
     requestOpeningHours();
@@ -88,6 +89,30 @@ void ReservationForm::requestOpeningHours()
         _restaurant.name, _requestedOpeningsHoursForDate);
 }
 
+void ReservationForm::awaitMidnight()
+{
+    const QDateTime now = Clock::current().now();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    _midnight.startOnce(std::chrono::milliseconds(std::max<qint64>(1, now.msecsTo(midnight))), [this] {
+        moveDaysTo(Clock::current().now());
+        awaitMidnight();
+    });
+}
+
+void ReservationForm::moveDaysTo(const QDateTime &now)
+{
+    const qint64 passed = _minReservationDate.date().daysTo(now.date());
+    if (passed <= 0)
+        return;
+    // The chosen day stays chosen while it lies ahead; a day that has passed gives way to today.
+    _minReservationDate = now;
+    _maxReservationDate = now.addDays(ReservationSecondsIntoTheFuture / SecondsPerDay);
+    _dayIndex = int(std::max<qint64>(0, _dayIndex - passed));
+    emit daysChanged();
+    emit dayIndexChanged();
+    requestOpeningHours();
+}
+
 void ReservationForm::openingHoursHandler(const OpeningHoursEvent &event)
 {
     // Answers to other screens, and for a day that the guest has since left behind, set nothing.
@@ -130,6 +155,9 @@ int ReservationForm::firstFittingTime() const
 bool ReservationForm::submit(const ReservationCustomer &customer)
 {
     const QDateTime now = Clock::current().now();
+    // A device asleep over midnight may wake before its timer: no past day is ever sent, and the
+    // moved day has no time until its hours arrive.
+    moveDaysTo(now);
     const auto askForAnotherTime = [this, &now] {
         PopupManager::createAlert(
             localized("FOOD_RESERVATION_FORM_TITLE"),

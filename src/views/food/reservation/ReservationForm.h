@@ -3,6 +3,7 @@
 #include "managers/food/FoodRecords.h"
 #include "managers/food/reservation/ReservationTimes.h"
 #include "platform/Sql.h"
+#include "platform/Timer.h"
 #include "views/food/reservation/ReservationCustomerForm.h"
 
 /// A table for a day of the coming week, at a time within that day's opening hours.
@@ -15,7 +16,7 @@ class ReservationForm : public ReservationCustomerForm {
     Q_PROPERTY(QString reservationNumChildren_0_2 MEMBER _numChildren_0_2 NOTIFY detailsChanged)
     Q_PROPERTY(QString reservationNumChildren_3_12 MEMBER _numChildren_3_12 NOTIFY detailsChanged)
     Q_PROPERTY(bool offline READ offline CONSTANT)
-    Q_PROPERTY(QStringList dayTexts READ dayTexts CONSTANT)
+    Q_PROPERTY(QStringList dayTexts READ dayTexts NOTIFY daysChanged)
     Q_PROPERTY(int dayIndex READ dayIndex WRITE setDayIndex NOTIFY dayIndexChanged)
     Q_PROPERTY(bool timeEnabled READ timeEnabled NOTIFY timesChanged)
     /// "--:--" alone while no hours are known.
@@ -44,6 +45,7 @@ public:
 signals:
     void restaurantDataChanged();
     void dayIndexChanged();
+    void daysChanged();
     void timesChanged();
 
 protected:
@@ -57,6 +59,9 @@ private:
     void offerTimes(const QDateTime &now);
     int firstFittingTime() const;
     void requestOpeningHours();
+    /// At midnight the days move on by one, so that the first day offered is always today.
+    void awaitMidnight();
+    void moveDaysTo(const QDateTime &now);
     void openingHoursHandler(const OpeningHoursEvent &event);
 
     Restaurant _restaurant;
@@ -75,4 +80,5 @@ private:
     QDateTime _earliest;
     QDateTime _latest;
     int _timeIndex = 0;
+    Timer _midnight;
 };

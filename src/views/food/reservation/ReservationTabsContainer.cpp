@@ -20,8 +20,13 @@ void ReservationTabsContainer::componentComplete()
 
 void ReservationTabsContainer::addTabs()
 {
-    for (const char *layout : {"ReservationForm", "ReservationCallContent"})
+    const auto add = [this](const char *layout) {
         addTab(createLayoutItem(layout, this, {{"restaurantData", QVariant::fromValue(_restaurant)}}));
+    };
+    add("ReservationForm");
+    // Without a number the call tab would offer a call to nobody.
+    if (!_restaurant.phoneNumber.trimmed().isEmpty())
+        add("ReservationCallContent");
     removeLoadingTextAfterNextFrame();
 }
 
