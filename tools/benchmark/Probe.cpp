@@ -97,7 +97,8 @@ void activities(Driver &driver, const QString &row)
     play(driver, {"wait ParkHomeView"});
     const double begin = nowMs();
     MainTabs::active()->navigateToIndex(MainTabs::TABBARINXED_ACTIVITIES);
-    play(driver, {"wait " + row});
+    // Until the row is in view: the moment for which a change of tab holds new taps is no part of it.
+    Driver::waitUntil([&] { return driver.find(row).has_value(); });
     figure("showing", nowMs() - begin);
 }
 
