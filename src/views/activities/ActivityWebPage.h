@@ -8,14 +8,22 @@
 class ActivityWebPage : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ActivityWebPageBase)
+    Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 public:
     using QQuickItem::QQuickItem;
 
-    /// Whether a load of the view is a link away from the page rather than the page itself.
-    Q_INVOKABLE static bool isLink(const QUrl &url);
-    /// Hands the link to the system, and has the layout stop the link's load.
-    Q_INVOKABLE void follow(const QUrl &url);
+    bool isLoaded() const { return _loaded; }
+
+    /// What the view reports of a load: the page's own, or a link that goes to the system.
+    Q_INVOKABLE void loadingChanged(const QUrl &url, bool started, bool succeeded);
 
 signals:
+    void loadedChanged();
+    /// The layout stops the link's load.
     void pageLeft();
+    /// The layout shows the activity's page again.
+    void pageWanted();
+
+private:
+    bool _loaded = false;
 };
