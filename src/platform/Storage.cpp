@@ -71,6 +71,14 @@ bool Storage::isSafeRelativePath(const QString &name)
     });
 }
 
+bool Storage::isSameName(const QString &name, const QString &other)
+{
+    const auto folded = [](const QString &text) {
+        return text.normalized(QString::NormalizationForm_C).toCaseFolded();
+    };
+    return folded(name) == folded(other);
+}
+
 bool Storage::leadsOut(const QString &path, const QString &within)
 {
     for (QString place = QDir::cleanPath(path); liesBelow(place, within); place = QFileInfo(place).path()) {

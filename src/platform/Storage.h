@@ -27,6 +27,9 @@ QString path(const QString &relativePath = {});
 /// Whether a name from outside has the one form of a place below the folder it is appended to: not absolute,
 /// and no segment empty, "." or "..".
 bool isSafeRelativePath(const QString &name);
+/// Whether two names may stand for one file on a file system that ignores letter case or the form of a
+/// letter, as many phones' do.
+bool isSameName(const QString &name, const QString &other);
 /// A file itself, not a folder and not a link.
 bool isPlainFile(const QString &path);
 /// Whether a link stands in the place of the path or of one of its folders below `within`, so that reading

@@ -77,8 +77,9 @@ TEST_F(StoreAppManagerTest, OnAFullDiskEveryChoiceKeepsItsFormerValue)
     EXPECT_EQ(storedFiles(), filesBefore) << "no draft is left behind";
     EXPECT_EQ(choices().storedLanguage(), "fr_FR");
     EXPECT_EQ(choices().storedParkId(), 21);
-    for (const char *warning : {"savedLanguage, error while writing file: ", "saveParkId, error while writing file: ",
-                                "saveMessagingSetting, error while writing file: "})
+    for (const char *warning :
+         {"savedLanguage, error while writing file: ", "saveParkId, error while writing file: ",
+          "saveMessagingSetting, error while writing file: "})
         EXPECT_TRUE(log.contains(warning)) << warning;
 }
 

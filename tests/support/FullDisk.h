@@ -16,5 +16,5 @@ public:
 
 private:
     rlimit _limit{};
-    struct sigaction _signal{};
+    struct sigaction _signal {};
 };

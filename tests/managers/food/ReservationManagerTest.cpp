@@ -206,7 +206,9 @@ TEST_F(ReservationManagerTest, AFullDiskKeepsTheOldDetailsAndAFileThatCannotBeRe
         const FullDisk full;
         ASSERT_TRUE(manager().submitReservation(table()));
         nextEvent();
-        waitUntil([this] { return log.contains("storeCustomerDetails, can NOT write the reservation storage file"); });
+        waitUntil([this] {
+            return log.contains("storeCustomerDetails, can NOT write the reservation storage file");
+        });
     }
     EXPECT_EQ(stored(file), before);
     EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, "Ann");
