@@ -3,7 +3,6 @@
 #include "platform/Storage.h"
 #include "platform/WebAddress.h"
 
-#include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -91,7 +90,7 @@ void HttpJob::fail(const QString &error)
 {
     if (_reply)
         _reply->disconnect(this);
-    _scratchFile.reset();
+    _draft.reset();
     _result.error = error;
     _result.body.clear();
     emit finished(_result);
@@ -110,18 +109,13 @@ void HttpJob::takeArrivedBytes()
             return fail(QString("The reply is larger than %1 bytes.").arg(_request.maxBodyInMemory));
         }
         _result.body += bytes;
-    } else if (!openScratchFile() || _scratchFile->write(bytes) != bytes.size()) {
-        return fail(_scratchFile->errorString());
+    } else {
+        if (!_draft)
+            _draft = std::make_unique<Storage::Draft>(_scratchFolder);
+        if (const Storage::Outcome appended = _draft->append(bytes); !appended)
+            return fail(appended.error);
     }
     emit progress(_result.size, _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-}
-
-bool HttpJob::openScratchFile()
-{
-    if (_scratchFile)
-        return true;
-    _scratchFile = std::make_unique<QTemporaryFile>(_scratchFolder + "/XXXXXX");
-    return QDir().mkpath(_scratchFolder) && _scratchFile->open();
 }
 
 void HttpJob::complete()
@@ -133,8 +127,9 @@ void HttpJob::complete()
     _result.status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     _result.contentType = _reply->header(QNetworkRequest::ContentTypeHeader).toString();
     QString error = transferError();
-    if (error.isEmpty() && _scratchFile)
-        error = commitFile();
+    // The caller decides when a body must be on the disk: a package syncs while the next file arrives.
+    if (error.isEmpty() && _draft)
+        error = _draft->commit(_request.targetFile, _storageFolder, Storage::Draft::Sync::Later).error;
 
     if (error.isEmpty())
         emit finished(_result);
@@ -150,14 +145,4 @@ QString HttpJob::transferError() const
     if (_reply->error() == QNetworkReply::NoError || (errorStatus && isAboutStatus(_reply->error())))
         return {};
     return _reply->errorString();
-}
-
-QString HttpJob::commitFile()
-{
-    if (!_scratchFile->flush())
-        return _scratchFile->errorString();
-    const Storage::Outcome moved =
-        Storage::move(_scratchFile->fileName(), _request.targetFile, _storageFolder);
-    _scratchFile->setAutoRemove(!moved);
-    return moved.error;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/HttpMessages.h"
+#include "platform/Storage.h"
 
 #include <QObject>
-#include <QTemporaryFile>
 
 #include <memory>
 
@@ -29,15 +29,13 @@ signals:
 
 private:
     void takeArrivedBytes();
-    bool openScratchFile();
     void complete();
     QString transferError() const;
-    QString commitFile();
 
     HttpRequest _request;
     QString _storageFolder;
     QString _scratchFolder;
     HttpReply _result;
     QNetworkReply *_reply = nullptr;
-    std::unique_ptr<QTemporaryFile> _scratchFile;
+    std::unique_ptr<Storage::Draft> _draft;
 };

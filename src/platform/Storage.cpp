@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -72,6 +71,14 @@ bool Storage::isSafeRelativePath(const QString &name)
     });
 }
 
+bool Storage::isSameName(const QString &name, const QString &other)
+{
+    const auto folded = [](const QString &text) {
+        return text.normalized(QString::NormalizationForm_C).toCaseFolded();
+    };
+    return folded(name) == folded(other);
+}
+
 bool Storage::leadsOut(const QString &path, const QString &within)
 {
     for (QString place = QDir::cleanPath(path); liesBelow(place, within); place = QFileInfo(place).path()) {
@@ -102,15 +109,37 @@ Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes, co
 {
     if (Outcome place = clearPlaceOf(file, within); !place)
         return place;
-    // QSaveFile would write where the link leads.
-    if (QFileInfo(file).isSymLink() && !QFile::remove(file))
-        return {QString("The link %1 cannot be replaced.").arg(file)};
+    Draft draft(QFileInfo(file).path());
+    draft.append(bytes);
+    return draft.commit(file, within);
+}
 
-    QSaveFile target(file);
-    if (target.open(QIODevice::WriteOnly) && target.setPermissions(OwnerOnly)
-        && target.write(bytes) == bytes.size() && target.commit())
-        return {};
-    return {target.errorString()};
+Storage::Draft::Draft(const QString &folder) : _file(folder + "/.draft-XXXXXX")
+{
+    if (!QDir().mkpath(folder) || !_file.open() || !_file.setPermissions(OwnerOnly))
+        _outcome = {_file.errorString()};
+}
+
+Storage::Outcome Storage::Draft::append(const QByteArray &bytes)
+{
+    if (_outcome && _file.write(bytes) != bytes.size())
+        _outcome = {_file.errorString()};
+    return _outcome;
+}
+
+Storage::Outcome Storage::Draft::commit(const QString &file, const QString &within, Sync sync)
+{
+    // A write below the buffer's size fails only here; Qt's own save file would report success and put an
+    // empty file in the place of the old one.
+    if (_outcome && !_file.flush())
+        _outcome = {_file.errorString()};
+    if (_outcome && sync == Sync::Wait && ::fsync(_file.handle()) != 0)
+        _outcome = {qt_error_string(errno)};
+    // A rename replaces whatever stands in the file's place, a link or a file that this app cannot read.
+    if (_outcome)
+        _outcome = move(_file.fileName(), file, within);
+    _file.setAutoRemove(!_outcome);
+    return _outcome;
 }
 
 Storage::Outcome Storage::move(const QString &from, const QString &to, const QString &within)

@@ -119,4 +119,14 @@ TEST_P(DamagedDatabaseTest, ADatabaseThatFailsToOpenIsFetchedAgainByTheNextLoad)
     waitFor("ParkHomeView");
 }
 
+TEST_P(DamagedDatabaseTest, ADatabaseThatArrivesEmptyFailsTheLoadAndIsFetchedAgain)
+{
+    server.route(".*/file/.*/" + QByteArray("db.sqlite").toBase64(), demo::Reply{.status = 204});
+    loadTheFirstParkAndSeeItFail();
+
+    server.dropLastRoute();
+    tap("park1");
+    waitFor("ParkHomeView");
+}
+
 } // namespace

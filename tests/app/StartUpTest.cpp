@@ -1,6 +1,7 @@
 #include "core/QM.h"
 #include "managers/park/ParkManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "managers/resources/ParkResourceManager.h"
 #include "platform/Density.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
@@ -122,6 +123,23 @@ TEST_P(StartUpTest, AfterTwelveHoursNewContentIsOffered)
     waitUntil([this] { return stored("cache/1/uk/a") == "new"; });
     waitFor("ParkHomeView");
     EXPECT_EQ(QM::getMain().navigator().length(), 1);
+}
+
+TEST_P(StartUpTest, DecliningNewContentInAnotherLanguageLeavesTheOpenParkAsItWas)
+{
+    startInPark(1, "en_US");
+    const QUrl database = ParkResourceManager::getResourceURIForCurrentPark("db.sqlite");
+    EXPECT_EQ(database, QUrl::fromLocalFile(storagePath("cache/1/uk/db.sqlite")));
+    servePackage({"nl", {demo::PackageFile::of("a", "Nederlands")}});
+
+    returnAfter(12h);
+    for (const auto &[button, label] : {std::pair{"acceptButton", "Yes"}, std::pair{"cancelButton", "No"}})
+        EXPECT_TRUE(waitFor(button).bounds.contains(waitFor(label).bounds.center())) << label;
+    tap("cancelButton");
+    EXPECT_EQ(ParkResourceManager::resourcesLanguage(), "UK");
+    EXPECT_EQ(ParkResourceManager::getResourceURIForCurrentPark("db.sqlite"), database);
+    EXPECT_FALSE(QFile::exists(storagePath("cache/1/nl")));
+    EXPECT_TRUE(sees("ParkHomeView"));
 }
 
 TEST_P(StartUpTest, TakingNewContentClosesTheWindowsOfTheOldContent)

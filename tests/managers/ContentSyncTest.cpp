@@ -5,6 +5,7 @@
 #include "platform/LocalizedStrings.h"
 #include "platform/Storage.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 #include "support/Unremovable.h"
 
 #include <QDir>
@@ -151,19 +152,58 @@ TEST_F(ContentSyncTest, ABadManifestChangesNothing)
         return "<m language='nl' version='2'><file device='all'>b</file><file device='all'>" + path
                + "</file></m>";
     };
-    // A path has one form, and none stands for the stored manifest or holds the database as a folder.
+    // A path has one form, and the language is no folder that all the park's languages share, in any case.
     for (const QByteArray &bad :
          {QByteArray("<html>"), QByteArray("<m version='2'/>"), QByteArray("<m language='../x'/>"),
-          QByteArray("<m language='shared'/>"), QByteArray("<m language='nl' totalSize='1e18'/>"),
+          QByteArray("<m language='shared'/>"), QByteArray("<m language='SHARED'/>"),
+          QByteArray("<m language='Shared'/>"), QByteArray("<m language='\xc5\xbfhared'/>"),
+          QByteArray("<m language='nl' totalSize='1e18'/>"),
           QByteArray("<m language='nl' totalSize='many'/>"), withEntry(" "), withEntry("/tmp/x"),
           withEntry("food/../../x"), withEntry("a/./b"), withEntry("./c"), withEntry("d//e"), withEntry("f/"),
-          withEntry("manifest.xml"), withEntry("./manifest.xml"), withEntry("manifest.xml/x"),
-          withEntry("Manifest.XML"), withEntry("db.sqlite/x")}) {
+          withEntry("./manifest.xml")}) {
         server.route(".*/manifest/.*", demo::Reply{bad});
         EXPECT_EQ(download(), Outcome::Error) << describe(bad);
         EXPECT_EQ(fetched(), QStringList());
         EXPECT_EQ(stored("cache/5/nl/manifest.xml"), manifest);
     }
+}
+
+TEST_F(ContentSyncTest, AnEntryInThePlaceOfTheLoadsOwnFilesIsSkipped)
+{
+    // As in a listing of the package's folder.
+    serve({{"a", "1"},
+           {"manifest.xml", "<m language='nl' version='forged'/>"},
+           {"Manifest.XML", "<m/>"},
+           {"manifest.xml/x", "1"},
+           {"DB.sqlite/x", "1"}});
+    EXPECT_EQ(download(), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList{"a"});
+    EXPECT_TRUE(log.contains("skipping the entry 'Manifest.XML'"));
+    const std::optional<Manifest> manifest = Manifest::parse(stored("cache/5/nl/manifest.xml"));
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->entries.size(), 1);
+    EXPECT_NE(manifest->version, "forged");
+
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList()) << "the stored manifest stands for the package";
+}
+
+TEST_F(ContentSyncTest, AManifestThatTheFullDiskCannotTakeFailsTheLoadAndLeavesNone)
+{
+    serve({{"a", "1"}});
+    download();
+    serve({{"a", "1"}, {"b", "2"}});
+    {
+        // Room for the files but not for the manifest after them.
+        const FullDisk full(64);
+        EXPECT_EQ(download(), Outcome::Error);
+    }
+    EXPECT_EQ(stored("cache/5/nl/b"), "2");
+    EXPECT_FALSE(QFile::exists(storagePath("cache/5/nl/manifest.xml")));
+    EXPECT_TRUE(log.contains("saveManifest, error: "));
+
+    EXPECT_EQ(download(false), Outcome::Complete) << "nothing stored to ask about";
+    EXPECT_EQ(fetched(), QStringList({"a", "b"}));
 }
 
 TEST_F(ContentSyncTest, AFailedFileLeavesNoManifestAndTheNextLoadRecovers)
@@ -288,18 +328,26 @@ TEST_F(ContentSyncTest, WhatStandsInThePlaceOfTheCachesOwnIsClearedAndTheLoadGoe
     EXPECT_EQ(fetched(), QStringList({"b", "c"})) << "a folder is no file whose hash matches";
 }
 
-TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainWithTheNextVersion)
+TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainAtTheNextLoad)
 {
     serve({{"a", "old"}, {"b", "1"}});
     download();
     serve({{"a", "new"}, {"b", "1"}});
-    failFile("a", {});
-    EXPECT_EQ(download(), Outcome::Complete);
+    failFile("a", {.status = 204});
+    EXPECT_EQ(download(false, "acceptButton"), Outcome::Complete);
     EXPECT_EQ(stored("cache/5/nl/a"), "old");
 
-    serve({{"a", "new"}, {"b", "2"}});
-    download();
+    server.dropLastRoute();
+    failFile("a", {});
+    EXPECT_EQ(download(false), Outcome::Complete) << "the same version asks the guest nothing";
+    EXPECT_EQ(fetched(), QStringList{"a"});
+
+    server.dropLastRoute();
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList{"a"});
     EXPECT_EQ(stored("cache/5/nl/a"), "new");
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList());
 }
 
 TEST_F(ContentSyncTest, ClosingTheParkCancelsAnUnansweredManifestRequest)

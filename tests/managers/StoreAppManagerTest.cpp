@@ -3,6 +3,7 @@
 #include "managers/LanguageManager.h"
 #include "platform/Storage.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 #include "support/Unremovable.h"
 
 #include <QDir>
@@ -51,6 +52,50 @@ TEST_F(StoreAppManagerTest, DamagedFilesCountAsNoChoice)
         EXPECT_FALSE(choices().saveMessagingSetting(1));
         EXPECT_EQ(choices().storedMessageSettingId(), 3);
     }
+}
+
+TEST_F(StoreAppManagerTest, OnAFullDiskEveryChoiceKeepsItsFormerValue)
+{
+    choices().saveLanguage("fr_FR");
+    choices().saveParkId(21);
+    choices().saveMessagingSetting(2);
+    const QStringList files{".QMLanguage", ".QMPark", ".QMMessagingSettings"};
+    QList<QByteArray> before;
+    for (const QString &file : files)
+        before << stored(file);
+    const auto storedFiles = [this] { return QDir(storagePath()).entryList(QDir::Files | QDir::Hidden); };
+    const QStringList filesBefore = storedFiles();
+
+    {
+        const FullDisk full;
+        EXPECT_FALSE(choices().saveLanguage("de_DE"));
+        EXPECT_FALSE(choices().saveParkId(5));
+        EXPECT_FALSE(choices().saveMessagingSetting(3));
+    }
+    for (qsizetype index = 0; index < files.size(); ++index)
+        EXPECT_EQ(stored(files[index]), before[index]) << describe(files[index]);
+    EXPECT_EQ(storedFiles(), filesBefore) << "no draft is left behind";
+    EXPECT_EQ(choices().storedLanguage(), "fr_FR");
+    EXPECT_EQ(choices().storedParkId(), 21);
+    for (const char *warning :
+         {"savedLanguage, error while writing file: ", "saveParkId, error while writing file: ",
+          "saveMessagingSetting, error while writing file: "})
+        EXPECT_TRUE(log.contains(warning)) << warning;
+}
+
+TEST_F(StoreAppManagerTest, TheGuestsParkSurvivesAStartOnAFullDisk)
+{
+    startInPark(2);
+    {
+        // The park's id is saved again as it opens.
+        const FullDisk full;
+        start();
+        waitFor("ParkHomeView");
+    }
+    EXPECT_TRUE(log.contains("saveParkId, error while writing file: "));
+    start();
+    waitFor("ParkHomeView");
+    EXPECT_EQ(choices().storedParkId(), 2);
 }
 
 TEST_F(StoreAppManagerTest, AChoiceReplacesALinkInItsPlaceAndNotWhereItLeads)

@@ -37,29 +37,21 @@ QList<qsizetype> findOutdated(const QList<ManifestEntry> &entries, const QList<M
     return outdated;
 }
 
-QList<ManifestEntry> entriesForThisDevice(QList<ManifestEntry> entries)
-{
-    entries.removeIf([deviceType = DeviceUtils::currentDeviceType()](const ManifestEntry &entry) {
-        return !entry.isFor(deviceType);
-    });
-    return entries;
-}
-
 } // namespace
 
 FilePhase::FilePhase(int parkId, QString language, Manifest manifest, QObject *parent)
     : QObject(parent), _parkId(parkId), _language(std::move(language)),
       _cache(Storage::path(), _parkId, _language), _manifest(std::move(manifest)),
-      _entries(entriesForThisDevice(_manifest.entries))
+      _entries(_manifest.entriesFor(DeviceUtils::currentDeviceType()))
 {
 }
 
 void FilePhase::start(const std::optional<Manifest> &stored)
 {
     using Plan = std::optional<QList<qsizetype>>;
-    const auto makePlan = [cache = _cache, storage = Storage::path(), entries = _entries,
-                           storedEntries =
-                               entriesForThisDevice(stored.value_or(Manifest()).entries)]() -> Plan {
+    const auto makePlan =
+        [cache = _cache, storage = Storage::path(), entries = _entries,
+         storedEntries = stored.value_or(Manifest()).entriesFor(DeviceUtils::currentDeviceType())]() -> Plan {
         // Whatever stands in its place, as a folder there would fail every later load; but nothing behind a
         // link, which the first file written replaces.
         const QString manifest = cache.manifestFile();
@@ -107,6 +99,12 @@ void FilePhase::handleFile(const QString &path, const HttpReply &reply)
     }
     if (reply.size == 0) {
         logger.warn("saveByteArrayToFile, download FAILED - zero bytes received.");
+        // Without its database the park would open empty and never fill.
+        if (Storage::isSameName(path, ContentCache::DatabaseFile)) {
+            logger.error("saveByteArrayToFile, the park's database arrived empty.");
+            emit failed();
+            return;
+        }
         _notReceived << path;
     } else {
         syncFile(_cache.storagePlace(path));

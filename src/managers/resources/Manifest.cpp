@@ -1,6 +1,7 @@
 #include "managers/resources/Manifest.h"
 
 #include "managers/resources/ContentCache.h"
+#include "platform/Logger.h"
 #include "platform/Storage.h"
 #include "platform/XmlElement.h"
 
@@ -8,21 +9,24 @@
 
 namespace {
 
+const Logger logger("ParkResourceManager");
+
+/// The language names a folder beside the park's folder for all languages, which it must not be.
 bool isPlainFolderName(const QString &name)
 {
     return Storage::isSafeRelativePath(name) && !name.contains('/') && !name.contains('\\')
-           && name != ContentCache::SHARED_CONTENT_DIRECTORY;
+           && !Storage::isSameName(name, ContentCache::SHARED_CONTENT_DIRECTORY);
 }
 
 /// The stored manifest and the database belong to the load. An entry in the manifest's place would vouch for
-/// the package before it is complete, and one below either would make a folder of it. Letter case may not
-/// tell files apart on a device.
+/// the package before it is complete, and one below either would make a folder of it. A listing of the
+/// package's folder names the manifest itself.
 bool posesAsTheLoadsOwn(const QString &path)
 {
     const QString plain = QString(path).replace('\\', '/');
     const QString top = plain.section('/', 0, 0);
-    const auto is = [&top](const char *name) { return top.compare(name, Qt::CaseInsensitive) == 0; };
-    return is(ContentCache::ManifestFile) || (top != plain && is(ContentCache::DatabaseFile));
+    return Storage::isSameName(top, ContentCache::ManifestFile)
+           || (top != plain && Storage::isSameName(top, ContentCache::DatabaseFile));
 }
 
 } // namespace
@@ -38,7 +42,13 @@ std::optional<Manifest> Manifest::parse(const QByteArray &document)
         [&entries, &safe](const XmlElement &element) {
             if (!safe || element.name != "file")
                 return;
-            safe = Storage::isSafeRelativePath(element.text) && !posesAsTheLoadsOwn(element.text);
+            safe = Storage::isSafeRelativePath(element.text);
+            if (safe && posesAsTheLoadsOwn(element.text)) {
+                logger.warn(
+                    "parseManifest, skipping the entry '{0}': it stands in the place of the load's own.",
+                    element.text);
+                return;
+            }
             entries << ManifestEntry{element.text, element.attribute("device"), element.attribute("hash")};
         },
         &root);
@@ -46,6 +56,13 @@ std::optional<Manifest> Manifest::parse(const QByteArray &document)
         return std::nullopt;
     return Manifest{root.attribute("language"), root.attribute("version"), root.attribute("totalSize"),
                     std::move(entries)};
+}
+
+QList<ManifestEntry> Manifest::entriesFor(const QString &deviceType) const
+{
+    QList<ManifestEntry> own = entries;
+    own.removeIf([&deviceType](const ManifestEntry &entry) { return !entry.isFor(deviceType); });
+    return own;
 }
 
 QByteArray Manifest::toXml() const

@@ -11,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Storage.h"
+#include "utils/DeviceUtils.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ void checkCacheVersionAndClearOnMismatch()
         return;
     if (const Storage::Outcome written = Storage::write(file, version, Storage::path()); !written)
         logger.error("checkCacheVersionAndClearOnMismatch, can't write the version file: {0}", written.error);
+}
+
+/// An entry that arrived empty is left out of the stored manifest, which then lacks it at the same version.
+bool lacksEntriesOf(const Manifest &stored, const Manifest &server)
+{
+    const QString device = DeviceUtils::currentDeviceType();
+    QSet<QString> storedPaths;
+    for (const ManifestEntry &entry : stored.entriesFor(device))
+        storedPaths << entry.path;
+    return std::ranges::any_of(server.entriesFor(device), [&storedPaths](const ManifestEntry &entry) {
+        return !storedPaths.contains(entry.path);
+    });
 }
 
 bool hasRoomFor(const Manifest &manifest)
@@ -124,34 +137,43 @@ void ParkResourceManager::manifestDownloadCompleteHandler(const Manifests &manif
     const Manifest &server = *manifests.server;
     _lastUpdate = Clock::current().now();
 
+    const bool sameVersion = manifests.stored && manifests.stored->version == server.version;
+    logger.debug("isSameVersionStringOnLocalDisk, local: '{0}', server: '{1}'",
+                 manifests.stored ? manifests.stored->version : QString(), server.version);
+    // The open park keeps its language and its files until the guest takes the new content.
+    if (_job->mode == Mode::UpdateCheck) {
+        answerUpdateCheck(sameVersion, server.version);
+        return;
+    }
+
     if (server.language != _resourcesLanguage.toLower()) {
         logger.warn("Manifest with a different language is returned. Using default resource language.");
         _resourcesLanguage = server.language.toUpper();
         ParkLoadingManager::getInstance().languageChanged();
     }
 
-    const bool sameVersion = manifests.stored && manifests.stored->version == server.version;
-    logger.debug("isSameVersionStringOnLocalDisk, local: '{0}', server: '{1}'",
-                 manifests.stored ? manifests.stored->version : QString(), server.version);
-
-    if (_job->mode == Mode::UpdateCheck)
-        answerUpdateCheck(sameVersion, server.version);
-    else if (sameVersion)
+    if (sameVersion && !lacksEntriesOf(*manifests.stored, server)) {
         complete();
-    else if (_job->force || !isLocalVersionAvailable())
+    } else if (sameVersion) {
+        // The guest has this version already: only what arrived empty is asked for again.
+        logger.info("manifestDownloadCompleteHandler, fetching the files that arrived empty again.");
         parseXMLToDownloadArrayAndStartDownload(manifests);
-    else
+    } else if (_job->force || !isLocalVersionAvailable()) {
+        parseXMLToDownloadArrayAndStartDownload(manifests);
+    } else {
         confirm(
             "LOADING_NEW_DOWNLOAD_TITLE", "LOADING_NEW_DOWNLOAD_MESSAGE",
             [this, manifests] { parseXMLToDownloadArrayAndStartDownload(manifests); },
             [this] { complete(); });
+    }
 }
 
 void ParkResourceManager::manifestDownloadErrorHandler(const QString &error)
 {
     _job->manifestPending = false;
     logger.error("manifestDownloadErrorHandler - error: '{0}'", error);
-    if (!isLocalVersionAvailable() && !useLastStoredLanguage()) {
+    // An update check leaves the open park's language as it is.
+    if (!isLocalVersionAvailable() && (_job->mode == Mode::UpdateCheck || !useLastStoredLanguage())) {
         handleError();
         return;
     }

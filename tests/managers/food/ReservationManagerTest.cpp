@@ -3,6 +3,7 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
+#include "support/FullDisk.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -194,6 +195,29 @@ TEST_F(ReservationManagerTest, TheDetailsAreReadAnewForEveryForm)
     waitUntil([this] { return storedRecord()["customerName"] == Guest.name; });
     QFile::remove(storagePath(file));
     waitUntil([] { return !manager().getStoredCustomerDetails(); });
+}
+
+TEST_F(ReservationManagerTest, AFullDiskKeepsTheOldDetailsAndAFileThatCannotBeReadIsReplaced)
+{
+    const QString file = ReservationManager::RESERVATION_STORAGE_DATA_FILE;
+    const QByteArray before = R"({"customerName": "Ann"})";
+    store(file, before);
+    {
+        const FullDisk full;
+        ASSERT_TRUE(manager().submitReservation(table()));
+        nextEvent();
+        waitUntil([this] {
+            return log.contains("storeCustomerDetails, can NOT write the reservation storage file");
+        });
+    }
+    EXPECT_EQ(stored(file), before);
+    EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, "Ann");
+
+    // Nobody but the system's owner may read or change it now.
+    ASSERT_TRUE(QFile::setPermissions(storagePath(file), {}));
+    ASSERT_TRUE(manager().submitReservation(table()));
+    nextEvent();
+    waitUntil([this] { return storedRecord()["customerName"] == Guest.name; });
 }
 
 TEST_F(ReservationManagerTest, ADamagedFileGivesNoDetailsAndOddValuesAreDropped)
