@@ -519,6 +519,18 @@ TEST_P(ReservationFormTest, TabWalksEveryFieldWithItsOwnKeyboard)
     }
 }
 
+TEST_P(ReservationFormTest, ALongNumberWrapsInsideTheCallTab)
+{
+    Restaurant restaurant = trattoria();
+    restaurant.phoneNumber = "+31 6 1234 5678 / 0800 555 0199 extension 12345 678";
+    ASSERT_EQ(restaurant.phoneNumber.size(), 51);
+    open(restaurant);
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
+    // The simulated phone can call; an iPad cannot, so it shows the number.
+    waitFor(onPhone() ? "callButton" : "callTextGroup");
+    EXPECT_TRUE(drawnWithin("Call " + restaurant.phoneNumber, "reservationCallContent"));
+}
+
 TEST_P(ReservationFormTest, OfflineTheFormGivesWayToTheCallTab)
 {
     setNetwork(false);
