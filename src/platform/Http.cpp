@@ -16,9 +16,10 @@ Http::Http()
 HttpTransfer *Http::send(HttpRequest request, QObject *context, HttpTransfer::Handler handler)
 {
     Http &http = Runtime::current().http();
+    const bool endsOnSilence = !request.form;
     auto *job = new HttpJob(std::move(request), Storage::path());
     job->moveToThread(http._thread.resident().thread());
-    auto *transfer = new HttpTransfer(job, std::move(handler), context);
+    auto *transfer = new HttpTransfer(job, std::move(handler), context, endsOnSilence);
 
     if (!Device::current().hasNetwork()) {
         http._thread.post([job] { job->fail("There is no network."); });
@@ -32,8 +33,8 @@ HttpTransfer *Http::send(HttpRequest request, QObject *context, HttpTransfer::Ha
     return transfer;
 }
 
-HttpTransfer::HttpTransfer(HttpJob *job, Handler handler, QObject *context)
-    : QObject(context), _job(job), _handler(std::move(handler))
+HttpTransfer::HttpTransfer(HttpJob *job, Handler handler, QObject *context, bool endsOnSilence)
+    : QObject(context), _job(job), _handler(std::move(handler)), _endsOnSilence(endsOnSilence)
 {
     connect(job, &HttpJob::finished, this, &HttpTransfer::finish);
     connect(job, &HttpJob::progress, this, [this](qint64 loaded, qint64 total) {
@@ -54,6 +55,8 @@ HttpTransfer::~HttpTransfer()
 
 void HttpTransfer::watchForSilence()
 {
+    if (!_endsOnSilence)
+        return;
     _silence.startOnce(Http::SilenceLimit, [this] { finish({.error = "The server stays silent."}); });
 }
 

@@ -24,19 +24,22 @@ signals:
 private:
     friend class Http;
 
-    HttpTransfer(HttpJob *job, Handler handler, QObject *context);
+    HttpTransfer(HttpJob *job, Handler handler, QObject *context, bool endsOnSilence);
     void watchForSilence();
     void failWithoutNetwork();
     void finish(const HttpReply &reply);
 
     HttpJob *_job;
     Handler _handler;
+    bool _endsOnSilence;
     Timer _silence;
 };
 
 /// The HTTP client. Network and disk work run on a thread of its own; nothing is cached.
 class Http {
 public:
+    /// A download that stays silent this long has failed. A form has no such limit: the server may have
+    /// acted on it, so only its answer says how it went.
     static constexpr std::chrono::seconds SilenceLimit{30};
 
     Http();

@@ -12,7 +12,7 @@ struct HttpRequest {
     /// Only http and https addresses are fetched.
     QString url;
     QList<std::pair<QByteArray, QByteArray>> headers;
-    /// Makes the request a form-encoded POST.
+    /// Makes the request a form-encoded POST, which waits for its answer however long the server is silent.
     std::optional<FormFields> form;
     /// Streams the body to this file instead of to memory. Only a complete, non-empty body replaces it.
     QString targetFile;

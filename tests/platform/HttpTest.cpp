@@ -1,6 +1,7 @@
 #include "platform/Http.h"
 
 #include "support/AppTest.h"
+#include "support/HeldReply.h"
 
 #include <QDir>
 
@@ -106,6 +107,20 @@ TEST_F(HttpTest, ATransferEndsAfterThirtySilentSecondsOrWithTheNetwork)
     setNetwork(false);
     waitUntil([this] { return reply.has_value(); });
     EXPECT_FALSE(reply->ok());
+}
+
+TEST_F(HttpTest, AFormWaitsForItsAnswerHoweverLongTheServerIsSilent)
+{
+    HeldReply late(demo::Reply{"booked"});
+    server.route("/test", late.handler());
+    send({.url = address(), .form = FormFields{{"booking", "1"}}});
+    waitUntil([this] { return !server.requests("/test").isEmpty(); });
+    clock.advance(Http::SilenceLimit + 5s);
+    driver().settle();
+    EXPECT_FALSE(reply) << "the server may have acted on it";
+    late.release();
+    waitUntil([this] { return reply.has_value(); });
+    EXPECT_EQ(reply->body, "booked");
 }
 
 TEST_F(HttpTest, FetchesFromTheWebOnly)

@@ -96,6 +96,8 @@ FoodPopupContentBase {
         QMButton {
             objectName: "callButton"
             anchors.horizontalCenter: parent.horizontalCenter
+            // As wide as its label, up to the window's width: a longer number wraps.
+            width: Math.min(implicitWidth, parent.width - 2 * root.padding)
             type: "small_custom"
             visible: root.canCall && root.hasPhoneContent
             label: root.phoneText
@@ -104,16 +106,20 @@ FoodPopupContentBase {
         }
 
         Row {
+            id: callTextGroup
             objectName: "callTextGroup"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !root.canCall && root.hasPhoneContent
             spacing: root.padding
 
-            Image { source: Pictures.image("food/IconPhoneGreen"); anchors.verticalCenter: parent.verticalCenter }
+            Image { id: phoneIcon; source: Pictures.image("food/IconPhoneGreen"); anchors.verticalCenter: parent.verticalCenter }
 
+            // Centred while it fits on a line; a long number wraps inside the window.
             QMLabel {
                 objectName: "phoneText"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, callTextGroup.parent.width - 2 * root.padding - phoneIcon.width - callTextGroup.spacing)
+                wrapMode: Text.Wrap
                 text: root.phoneText
             }
         }

@@ -34,6 +34,15 @@ protected:
 
     static ReservationManager &manager() { return ReservationManager::getInstance(); }
 
+    bool submit(const TableReservation &reservation)
+    {
+        return manager().submitReservation(reservation, form) != ReservationRequestId::None;
+    }
+    bool submit(const ActivityReservation &reservation)
+    {
+        return manager().submitActivityReservation(reservation, form) != ReservationRequestId::None;
+    }
+
     ReservationEvent nextEvent()
     {
         const size_t before = events.size();
@@ -47,12 +56,13 @@ protected:
         return QJsonDocument::fromJson(stored(ReservationManager::RESERVATION_STORAGE_DATA_FILE)).object();
     }
 
+    QObject form;
     std::vector<ReservationEvent> events;
 };
 
 TEST_F(ReservationManagerTest, EveryFieldReachesTheServerExactlyAsTyped)
 {
-    ASSERT_TRUE(manager().submitReservation(table()));
+    ASSERT_TRUE(submit(table()));
     ReservationEvent event = nextEvent();
     EXPECT_TRUE(event.status);
 
@@ -71,7 +81,7 @@ TEST_F(ReservationManagerTest, EveryFieldReachesTheServerExactlyAsTyped)
                                           {"reservationNote", "100%41 ✓"}};
     EXPECT_EQ(server.requests("/reservation/reservationRequest").value(0).fields, expected);
 
-    ASSERT_TRUE(manager().submitActivityReservation(activity()));
+    ASSERT_TRUE(submit(activity()));
     event = nextEvent();
     EXPECT_TRUE(event.status);
     const demo::Request sent = server.requests("/reservation/activityReservationRequest").value(0);
@@ -105,15 +115,43 @@ TEST_F(ReservationManagerTest, RefusedInputShowsOneAlertAndSendsNothing)
         {"blank inside", table({"Ann", "1", "ann @example.com", "4"}), "FOOD_RESERVATION_FORM_NO_VALID_MAIL"},
     };
     for (const Case &refused : cases) {
-        EXPECT_FALSE(manager().submitReservation(refused.reservation)) << refused.what;
+        EXPECT_FALSE(submit(refused.reservation)) << refused.what;
         EXPECT_EQ(shownTexts().filter(localized(refused.alert)).size(), 1) << refused.what;
         PopupManager::closeActivePopup();
     }
-    EXPECT_FALSE(manager().submitActivityReservation(activity({"Ann", "1", "ann@example.com", ""})));
+    EXPECT_FALSE(submit(activity({"Ann", "1", "ann@example.com", ""})));
     PopupManager::closeActivePopup();
 
     EXPECT_TRUE(server.requests("/reservation/").isEmpty());
     EXPECT_FALSE(manager().getStoredCustomerDetails()) << "refused input is not stored";
+}
+
+TEST_F(ReservationManagerTest, AnAddressWithABlankOfAnyKindIsRefused)
+{
+    const std::vector<std::pair<const char *, QString>> blanks{
+        {"line feed at the end", "ann@example.com\n"},
+        {"carriage return and line feed", "ann@example.com\r\n"},
+        {"tab", "ann\t@example.com"},
+        {"no-break space", QString("ann@example\u00A0.com")},
+        {"zero-width space", QString("ann@exam\u200Bple.com")},
+        {"zero-width joiner", QString("ann\u200D@example.com")},
+        {"zero-width no-break space", QString("ann@\uFEFFexample.com")},
+        {"ideographic space", QString("ann@example.com\u3000")},
+        {"line separator", QString("ann@example.com\u2028")},
+        {"next line", QString("ann@example.com\u0085")},
+        {"narrow no-break space", QString("ann\u202F@example.com")},
+    };
+    for (const auto &[what, address] : blanks) {
+        EXPECT_FALSE(submit(table({"Ann", "1", address, "4"}))) << what;
+        EXPECT_EQ(shownTexts().filter(localized("FOOD_RESERVATION_FORM_NO_VALID_MAIL")).size(), 1) << what;
+        PopupManager::closeActivePopup();
+    }
+    EXPECT_TRUE(server.requests("/reservation/").isEmpty());
+
+    for (const QString &address : {QString("a.b+c@mail.example.com"), QString("zoë@exämple.de")}) {
+        EXPECT_TRUE(submit(table({"Ann", "1", address, "4"}))) << describe(address);
+        nextEvent();
+    }
 }
 
 TEST_F(ReservationManagerTest, RepliesAreReadWhateverTheirHttpStatus)
@@ -144,7 +182,7 @@ TEST_F(ReservationManagerTest, RepliesAreReadWhateverTheirHttpStatus)
     for (const Case &reply : cases) {
         server.route("/reservation/reservationRequest",
                      demo::Reply{.body = reply.body, .status = reply.httpStatus});
-        ASSERT_TRUE(manager().submitReservation(table()));
+        ASSERT_TRUE(submit(table()));
         const ReservationEvent event = nextEvent();
         EXPECT_EQ(
             std::tie(event.status, event.statusCode, event.localizedErrorMessage),
@@ -153,20 +191,20 @@ TEST_F(ReservationManagerTest, RepliesAreReadWhateverTheirHttpStatus)
     }
 
     setNetwork(false);
-    ASSERT_TRUE(manager().submitActivityReservation(activity()));
+    ASSERT_TRUE(submit(activity()));
     EXPECT_EQ(nextEvent().statusCode, ReservationEvent::TransportFailure);
     EXPECT_TRUE(log.contains("reservationErrorHandler, error:"));
 }
 
 TEST_F(ReservationManagerTest, DetailsAreKeptForTheOwnerWithACottagePerPark)
 {
-    ASSERT_TRUE(manager().submitActivityReservation(activity()));
+    ASSERT_TRUE(submit(activity()));
     EXPECT_EQ(storedRecord()["activityNote"], "We bring our own helmet");
     EXPECT_FALSE(QFile::permissions(storagePath(ReservationManager::RESERVATION_STORAGE_DATA_FILE))
                  & (QFile::ReadGroup | QFile::ReadOther));
 
     startInPark(5);
-    ASSERT_TRUE(manager().submitReservation(table({"Bo", "0612", "bo@example.org", "12"})));
+    ASSERT_TRUE(submit(table({"Bo", "0612", "bo@example.org", "12"})));
     waitUntil([this] { return stored(ReservationManager::RESERVATION_STORAGE_DATA_FILE).contains("Bo"); });
     stop();
 
@@ -174,6 +212,7 @@ TEST_F(ReservationManagerTest, DetailsAreKeptForTheOwnerWithACottagePerPark)
     const std::optional<ReservationStorageData> details = manager().getStoredCustomerDetails();
     ASSERT_TRUE(details);
     EXPECT_EQ(details->customerName, "Bo");
+    EXPECT_EQ(details->customerEmail, "bo@example.org");
     EXPECT_EQ(details->activityNote, "") << "a table reservation clears the note";
     EXPECT_EQ(details->customerCottageNumberForActivePark(), "a&b=c");
     EXPECT_EQ(details->customerCottageNumberFor(5), "12");
@@ -189,7 +228,7 @@ TEST_F(ReservationManagerTest, TheDetailsAreReadAnewForEveryForm)
     store(file, R"({"customerName": "Bo"})");
     EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, "Bo");
 
-    ASSERT_TRUE(manager().submitReservation(table()));
+    ASSERT_TRUE(submit(table()));
     EXPECT_EQ(manager().getStoredCustomerDetails()->customerName, Guest.name)
         << "also on its way to the disk";
     waitUntil([this] { return storedRecord()["customerName"] == Guest.name; });

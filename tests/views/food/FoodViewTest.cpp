@@ -5,9 +5,11 @@
 #include "components/tips/TipSlider.h"
 #include "core/QM.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
+#include "views/food/FoodPopupContent.h"
 #include "views/food/PromotionsView.h"
 
 namespace {
@@ -195,6 +197,21 @@ TEST_P(FoodViewTest, AContentButtonOpensOnePopupWithItsOwnContent)
     EXPECT_FALSE(sees("noteContentGroup")) << "its row has no note";
     // The simulated phone can call; an iPad cannot, so it shows the number.
     EXPECT_TRUE(sees(onPhone() ? "callButton" : "callTextGroup"));
+}
+
+TEST_P(FoodViewTest, ALongNumberWrapsInsideThePopup)
+{
+    startInPark(1);
+    const QString number = "+441632960241080055501991234567890123456789012345";
+    auto *content = createLayout<FoodPopupContent>("FoodPopupContent", nullptr);
+    content->setPhonenumber(number);
+    PopupManager::createPopupWithPhoneSupport({.width = 405, .height = 495},
+                                              {content, &QM::getMain().navigator()});
+    const ScreenItem shown = waitFor(content->phoneText());
+    const QRectF frame = waitFor("scrollContainer").bounds;
+    EXPECT_TRUE(frame.contains(shown.bounds)) << describe(shown.bounds) << " in " << describe(frame);
+    EXPECT_LE(shown.item->property("paintedWidth").toReal(), shown.bounds.width());
+    EXPECT_TRUE(frame.contains(waitFor(onPhone() ? "callButton" : "callTextGroup").bounds));
 }
 
 TEST_P(FoodViewTest, LeavingARestaurantTakesItsPopupAlong)

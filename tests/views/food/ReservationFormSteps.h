@@ -44,6 +44,15 @@ protected:
         driver().type(text);
     }
 
+    /// Whether all of the text lies inside that item, as drawn.
+    bool drawnWithin(const QString &text, const QString &frame)
+    {
+        const ScreenItem shown = waitFor(text);
+        const QRectF drawn(shown.bounds.topLeft(),
+                           QSizeF(shown.item->property("paintedWidth").toReal(), shown.bounds.height()));
+        return waitFor(frame).bounds.contains(shown.bounds) && shown.bounds.contains(drawn);
+    }
+
     /// Until an alert's message, which follows a line feed, is in view.
     void waitForMessage(const char *key)
     {

@@ -6,6 +6,7 @@
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
+#include "support/HeldReply.h"
 #include "views/food/ReservationFormSteps.h"
 
 #include <QQuickWindow>
@@ -27,6 +28,23 @@ Restaurant trattoria()
     return restaurant;
 }
 
+/// Open from late evening until after midnight, and for lunch the next day.
+Restaurant nightCafe()
+{
+    Restaurant restaurant;
+    restaurant.id = 8;
+    restaurant.name = "Nightcafe";
+    return restaurant;
+}
+
+constexpr auto TablePath = "/reservation/reservationRequest";
+
+demo::Reply replyWithStatus(const char *status, int code)
+{
+    return {.body =
+                QString(R"(<r><request status="%1" statusCode="%2"/></r>)").arg(status).arg(code).toUtf8()};
+}
+
 QString secondsAt(QDate day, QTime time)
 {
     return QString::number(QDateTime(day, time).toSecsSinceEpoch());
@@ -40,7 +58,10 @@ QString openingHoursScript(QDate today)
     };
     QString rows =
         row(today, {17, 0}, {22, 0}, "Trattoria, Snackbar") + row(today, {12, 0}, {14, 0}, "Trattoria")
-        + row(today.addDays(1), {10, 5}, {23, 0}, "Trattoria") + row(today, {8, 0}, {9, 0}, "Snackbar");
+        + row(today.addDays(1), {10, 5}, {23, 0}, "Trattoria") + row(today, {8, 0}, {9, 0}, "Snackbar")
+        + QString("(%1, %2, 'Nightcafe'),")
+              .arg(secondsAt(today, {21, 0}), secondsAt(today.addDays(1), {0, 30}))
+        + row(today.addDays(1), {12, 0}, {14, 0}, "Nightcafe");
     rows.chop(1);
     return "CREATE TABLE parks AS SELECT 1 AS id, '+31 55 123' AS reception_phonenumber;\n"
            "CREATE TABLE opening_hours (start_time INTEGER, end_time INTEGER, assoc_restaurant_formula "
@@ -88,6 +109,41 @@ protected:
     }
 
     QString focused() { return QM::getMain().popupLayer().window()->activeFocusItem()->objectName(); }
+
+    /// The counts, and a time once the day's hours are known: all that a send needs.
+    void fillIn()
+    {
+        for (const char *count :
+             {"reservationNumAdults", "reservationNumChildren_0_2", "reservationNumChildren_3_12"})
+            typeInto(count, "2");
+        waitUntil([this] { return field("reservationTime")->isEnabled(); });
+    }
+
+    /// Sends, and waits until the server has the request.
+    void sendForm()
+    {
+        const qsizetype before = server.requests(TablePath).size();
+        reach("sendButton");
+        waitUntil([this, before] { return server.requests(TablePath).size() > before; });
+    }
+
+    /// As the guest leaves a form while it sends: Back on a phone, the window's close button on a tablet.
+    void leave(const QPointer<QQuickItem> &container)
+    {
+        if (onPhone())
+            pressBack();
+        else
+            tap("closeButton");
+        waitUntil([&container] { return container.isNull(); });
+    }
+
+    void expectSending()
+    {
+        driver().settle();
+        EXPECT_EQ(field("sendButton")->property("text"), localized("FOOD_RESERVATION_FORM_SENDING"));
+        EXPECT_FALSE(field("sendButton")->isEnabled());
+        EXPECT_FALSE(sees("okButton")) << describe(shownTexts());
+    }
 };
 
 RUN_ON_PHONE_AND_TABLET(ReservationFormTest);
@@ -222,14 +278,137 @@ TEST_P(ReservationFormTest, AFormThatSentNothingLetsAnotherFormsReplyPass)
 {
     // On a phone the table form stays open in its section while the guest reserves an activity in another.
     QPointer container = open();
-    ASSERT_TRUE(ReservationManager::getInstance().submitActivityReservation(
-        {"Treasure trail", {"Ann de Wit", "+31 6 1234", "ann@example.com", "B 12"}, "from", "to", ""}));
+    const QObject otherForm;
+    ASSERT_NE(
+        ReservationManager::getInstance().submitActivityReservation(
+            {"Treasure trail", {"Ann de Wit", "+31 6 1234", "ann@example.com", "B 12"}, "from", "to", ""},
+            otherForm),
+        ReservationRequestId::None);
     waitUntil([this] { return log.contains("reservationCompleteHandler, status: ok"); });
     driver().settle();
     EXPECT_FALSE(container.isNull());
     EXPECT_TRUE(sees("customerName"));
     EXPECT_FALSE(sees("okButton")) << describe(shownTexts());
     EXPECT_TRUE(field("sendButton")->isEnabled());
+}
+
+TEST_P(ReservationFormTest, AReplyLongAfterTheSendIsShownAsItSays)
+{
+    HeldReply late(replyWithStatus("ok", 0));
+    server.route(TablePath, late.handler());
+    QPointer container = open();
+    fillIn();
+    sendForm();
+    clock.advance(35s);
+    expectSending();
+
+    late.release();
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+    tap("okButton");
+    waitUntil([&container] { return container.isNull(); });
+    EXPECT_EQ(server.requests(TablePath).size(), 1);
+}
+
+TEST_P(ReservationFormTest, EachFormShowsOnlyTheReplyToItsOwnRequest)
+{
+    const demo::Reply booked = replyWithStatus("ok", 0);
+    const demo::Reply refused = replyWithStatus("error", 105);
+    for (const bool firstBooked : {true, false}) {
+        SCOPED_TRACE(firstBooked ? "the left form's request succeeds" : "the left form's request fails");
+        // The guest sends, leaves the form, opens it again and sends once more; the replies cross.
+        HeldReply first(firstBooked ? booked : refused);
+        server.route(TablePath, first.handler());
+        QPointer firstForm = open();
+        fillIn();
+        sendForm();
+        leave(firstForm);
+        HeldReply second(firstBooked ? refused : booked);
+        server.route(TablePath, second.handler());
+        QPointer secondForm = open();
+        fillIn();
+        sendForm();
+
+        const qsizetype unseen = log.text().count("the reply went unseen");
+        first.release();
+        waitUntil([&] { return log.text().count("the reply went unseen") > unseen; });
+        expectSending();
+
+        second.release();
+        if (firstBooked) {
+            waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_FAILED_GENERAL");
+            tap("okButton");
+            EXPECT_TRUE(field("sendButton")->isEnabled());
+            leave(secondForm);
+        } else {
+            waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+            tap("okButton");
+            waitUntil([&secondForm] { return secondForm.isNull(); });
+        }
+        server.dropLastRoute();
+        server.dropLastRoute();
+    }
+    EXPECT_EQ(server.requests(TablePath).size(), 4);
+}
+
+TEST_P(ReservationFormTest, MidnightLeavesTheChosenDayAndTimeAsTheyWere)
+{
+    const QDate today = clock.now().date();
+    const auto dayText = [](QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); };
+    clock.setNow(QDateTime(today, {23, 58}));
+    open();
+    reach("reservationDateLater");
+    waitUntil([this] { return spinnerText("reservationTime") == "10:05"; });
+    stepTime(36);
+    EXPECT_EQ(spinnerText("reservationTime"), "19:05");
+    fillIn();
+
+    clock.advance(3min);
+    driver().settle();
+    EXPECT_EQ(spinnerText("reservationDate"), dayText(today.addDays(1)));
+    EXPECT_EQ(field("reservationDate")->property("value"), 0) << "the day that passed has gone";
+    EXPECT_EQ(spinnerText("reservationTime"), "19:05");
+    reach("sendButton");
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+    const QDateTime chosen(today.addDays(1), {19, 5});
+    const demo::Request sent = server.requests(TablePath).value(0);
+    EXPECT_EQ(sent.fields["reservationDate"], ReservationTimes::dateText(chosen));
+    EXPECT_EQ(sent.fields["reservationTime"], ReservationTimes::timeText(chosen));
+}
+
+TEST_P(ReservationFormTest, TheLastTableOfANightStaysChosenOverMidnight)
+{
+    // The night's row runs from 21:00 to 00:30: at 23:58 only 00:00 is left.
+    const QDate today = clock.now().date();
+    const auto dayText = [](QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); };
+    for (const auto passed : {1min, 0min}) {
+        clock.setNow(QDateTime(today, {23, 58}));
+        QPointer container = open(nightCafe());
+        fillIn();
+        EXPECT_EQ(field("reservationTime")->property("texts").toStringList(), QStringList{"00:00"});
+        clock.advance(2min + passed);
+        driver().settle();
+        EXPECT_EQ(spinnerText("reservationDate"), dayText(today)) << "the chosen day stays";
+        EXPECT_EQ(spinnerText("reservationTime"), "00:00");
+        reach("sendButton");
+        if (passed == 0min)
+            break;
+        // Too late: an alert, and nothing sent.
+        waitForMessage("FOOD_RESERVATION_FORM_NO_VALID_INPUT");
+        tap("okButton");
+        EXPECT_TRUE(server.requests(TablePath).isEmpty());
+        reach("reservationDateLater");
+        EXPECT_EQ(field("reservationDate")->property("texts").toStringList().first(),
+                  dayText(today.addDays(1)))
+            << "once the guest chooses again, the day that passed goes";
+        waitUntil([this] { return spinnerText("reservationTime") == "12:00"; });
+        leave(container);
+    }
+    waitForMessage("FOOD_RESERVATION_FORM_MESSAGE_SUCCESS");
+    const QDateTime chosen(today.addDays(1), {0, 0});
+    const demo::Request sent = server.requests(TablePath).value(0);
+    EXPECT_EQ(sent.fields["restaurantId"], "8");
+    EXPECT_EQ(sent.fields["reservationDate"], ReservationTimes::dateText(chosen));
+    EXPECT_EQ(sent.fields["reservationTime"], ReservationTimes::timeText(chosen));
 }
 
 TEST_P(ReservationFormTest, LateInTheDayOnlyTimesStillAheadAreOfferedAndSent)
@@ -338,6 +517,18 @@ TEST_P(ReservationFormTest, TabWalksEveryFieldWithItsOwnKeyboard)
         EXPECT_TRUE(sees(name)) << describe(name) << " is scrolled out of view";
         driver().pressKey(Qt::Key_Tab);
     }
+}
+
+TEST_P(ReservationFormTest, ALongNumberWrapsInsideTheCallTab)
+{
+    Restaurant restaurant = trattoria();
+    restaurant.phoneNumber = "+31 6 1234 5678 / 0800 555 0199 extension 12345 678";
+    ASSERT_EQ(restaurant.phoneNumber.size(), 51);
+    open(restaurant);
+    tap(localized("FOOD_RESERVATION_FORM_TAB_HEADER1"));
+    // The simulated phone can call; an iPad cannot, so it shows the number.
+    waitFor(onPhone() ? "callButton" : "callTextGroup");
+    EXPECT_TRUE(drawnWithin("Call " + restaurant.phoneNumber, "reservationCallContent"));
 }
 
 TEST_P(ReservationFormTest, OfflineTheFormGivesWayToTheCallTab)

@@ -17,6 +17,9 @@ inline constexpr int NO_POST = 108;
 
 } // namespace ReservationXMLStatusCodes
 
+/// Names one request that was sent, so that a form can tell the reply to its own from all others.
+enum class ReservationRequestId : quint64 { None };
+
 /// How a reservation request has ended.
 struct ReservationEvent {
     static constexpr auto RESERVATION_STATUS = "reservationStatus";
@@ -31,4 +34,6 @@ struct ReservationEvent {
     int statusCode = 0;
     /// The text key for the code; empty when there is none.
     QString localizedErrorMessage;
+    /// The request that it answers.
+    ReservationRequestId requestId = ReservationRequestId::None;
 };

@@ -9,6 +9,7 @@
 #include "platform/Logger.h"
 #include "platform/Storage.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 
 namespace {
@@ -40,16 +41,34 @@ FormFields customerFields(const ReservationCustomer &customer)
             {"customerLanguage", LanguageManager::getInstance().currentLocaleToLanguageForFeed()}};
 }
 
+// Spaces and line breaks of every script, and the invisible ones: zero-width, joiners, controls.
+bool isBlank(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isValidEmail(const QString &address)
 {
     // One "@" between a local part and a domain with a dot, and no blanks: what a mail server could route.
-    static const QRegularExpression pattern(R"(^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$)");
-    return pattern.match(address).hasMatch();
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(R"([^@]+@[^@.]+(\.[^@.]+)+)"));
+    const QList<uint> characters = address.toUcs4();
+    return pattern.match(address).hasMatch() && std::ranges::none_of(characters, isBlank);
 }
 
 } // namespace
 
-bool ReservationManager::submitReservation(const TableReservation &reservation)
+ReservationRequestId ReservationManager::submitReservation(const TableReservation &reservation,
+                                                           const QObject &form)
 {
     logger.debug("submitReservation");
     const ReservationCustomer &customer = reservation.customer;
@@ -58,7 +77,7 @@ bool ReservationManager::submitReservation(const TableReservation &reservation)
                                        reservation.numAdults, reservation.numChildren_0_2,
                                        reservation.numChildren_3_12, reservation.date, reservation.time});
     if (!checkInput(complete, customer.email))
-        return false;
+        return ReservationRequestId::None;
 
     // A table reservation carries no activity note, so it clears the stored one.
     storeCustomerDetails(customer, {});
@@ -71,17 +90,17 @@ bool ReservationManager::submitReservation(const TableReservation &reservation)
                          {"reservationDate", reservation.date},
                          {"reservationTime", reservation.time},
                          {"reservationNote", reservation.note}};
-    send(QMConstants::RestaurantReservationPostURL(), std::move(fields));
-    return true;
+    return send(QMConstants::RestaurantReservationPostURL(), std::move(fields), form);
 }
 
-bool ReservationManager::submitActivityReservation(const ActivityReservation &reservation)
+ReservationRequestId ReservationManager::submitActivityReservation(const ActivityReservation &reservation,
+                                                                   const QObject &form)
 {
     const ReservationCustomer &customer = reservation.customer;
     const bool complete = allGiven({reservation.activityName, customer.name, customer.phone,
                                     customer.cottageNumber, reservation.dateFrom, reservation.dateTo});
     if (!checkInput(complete, customer.email))
-        return false;
+        return ReservationRequestId::None;
 
     storeCustomerDetails(customer, reservation.note);
     FormFields fields{{"parkId", QString::number(activeParkId())},
@@ -90,8 +109,7 @@ bool ReservationManager::submitActivityReservation(const ActivityReservation &re
     fields << FormFields{{"reservationDateFrom", reservation.dateFrom},
                          {"reservationDateTo", reservation.dateTo},
                          {"reservationNote", reservation.note}};
-    send(QMConstants::ActivityReservationPostURL(), std::move(fields));
-    return true;
+    return send(QMConstants::ActivityReservationPostURL(), std::move(fields), form);
 }
 
 bool ReservationManager::checkInput(bool complete, const QString &email)
@@ -155,16 +173,25 @@ void ReservationManager::storeCustomerDetails(const ReservationCustomer &custome
         });
 }
 
-void ReservationManager::send(const QString &url, FormFields fields)
+ReservationRequestId ReservationManager::send(const QString &url, FormFields fields, const QObject &form)
 {
+    const auto id = ReservationRequestId{++_requestsSent};
     Http::send(
         {.url = url, .form = std::move(fields), .acceptErrorStatus = true, .maxBodyInMemory = MaxReplyBytes},
-        this, [this](const HttpReply &reply) {
-            if (!reply.ok()) {
+        this, [this, id, form = QPointer(&form)](const HttpReply &reply) {
+            ReservationEvent event{.statusCode = ReservationEvent::TransportFailure};
+            if (reply.ok())
+                event = ReservationEvent::fromReply(reply.body);
+            else
                 logger.error("reservationErrorHandler, error: {0}", reply.error);
-                emit reservationStatus({.statusCode = ReservationEvent::TransportFailure});
-                return;
+            event.requestId = id;
+            // The guest left the form before the answer came, and sees nothing of it.
+            if (!form) {
+                logger.warn("reservationStatus, the form of request {0} has closed; the reply went unseen: "
+                            "status {1}, code {2}",
+                            quint64(id), event.status ? "ok" : "failed", event.statusCode);
             }
-            emit reservationStatus(ReservationEvent::fromReply(reply.body));
+            emit reservationStatus(event);
         });
+    return id;
 }

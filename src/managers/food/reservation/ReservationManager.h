@@ -15,15 +15,17 @@ public:
     /// The largest reply that is read: the server answers with one short status element.
     static constexpr qint64 MaxReplyBytes = qint64{64} * 1024;
 
-    /// True when the request is under way; false when an alert about the input is open.
-    bool submitReservation(const TableReservation &reservation);
-    bool submitActivityReservation(const ActivityReservation &reservation);
+    /// The request under way, or none when an alert about the input is open. `form` shows the reply; one
+    /// that comes after the form has gone is only logged.
+    ReservationRequestId submitReservation(const TableReservation &reservation, const QObject &form);
+    ReservationRequestId submitActivityReservation(const ActivityReservation &reservation,
+                                                   const QObject &form);
 
     /// Nothing when none was stored or the file cannot be read.
     std::optional<ReservationStorageData> getStoredCustomerDetails();
 
 signals:
-    /// Once for every request that was sent, whichever form sent it; a form takes it while it sends.
+    /// Once for every request that was sent, whichever form sent it; a form takes only its own.
     void reservationStatus(const ReservationEvent &event);
 
 private:
@@ -32,7 +34,7 @@ private:
 
     bool checkInput(bool complete, const QString &email);
     void storeCustomerDetails(const ReservationCustomer &customer, const QString &note);
-    void send(const QString &url, FormFields fields);
+    ReservationRequestId send(const QString &url, FormFields fields, const QObject &form);
 
     /// The record written last, while writes are still on their way to the disk.
     struct Unwritten {
@@ -40,5 +42,6 @@ private:
         int writes = 0;
     };
     std::optional<Unwritten> _unwritten;
+    quint64 _requestsSent = 0;
     WorkerThread _disk;
 };

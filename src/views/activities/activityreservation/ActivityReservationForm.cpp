@@ -28,10 +28,11 @@ QString ActivityReservationForm::when() const
     return text;
 }
 
-bool ActivityReservationForm::submit(const ReservationCustomer &customer)
+ReservationRequestId ActivityReservationForm::submit(const ReservationCustomer &customer)
 {
     using ReservationTimes::activityDateText;
     return ReservationManager::getInstance().submitActivityReservation(
         {_activity.title, customer, activityDateText(_activity.startTime),
-         _activity.endTime.isValid() ? activityDateText(_activity.endTime) : QString(), _note});
+         _activity.endTime.isValid() ? activityDateText(_activity.endTime) : QString(), _note},
+        *this);
 }

@@ -27,7 +27,7 @@ signals:
 
 protected:
     void prefill(const ReservationStorageData &stored) override;
-    bool submit(const ReservationCustomer &customer) override;
+    ReservationRequestId submit(const ReservationCustomer &customer) override;
 
 private:
     ActivityData _activity;

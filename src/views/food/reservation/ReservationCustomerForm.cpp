@@ -62,10 +62,12 @@ void ReservationCustomerForm::prefill(const ReservationStorageData &stored)
 
 void ReservationCustomerForm::send()
 {
-    if (_sending)
+    if (sending())
         return;
-    if (submit({_customerName, _customerPhone, _customerEmail, _customerCottageNumber}))
-        setState(_fieldsEnabled, _noteVisible, true);
+    const ReservationRequestId request =
+        submit({_customerName, _customerPhone, _customerEmail, _customerCottageNumber});
+    if (request != ReservationRequestId::None)
+        setState(_fieldsEnabled, _noteVisible, request);
     else
         disableFieldsUntilAlertCloses();
 }
@@ -75,19 +77,19 @@ void ReservationCustomerForm::disableFieldsUntilAlertCloses(bool hideNote)
     CustomPopupWindow *alert = PopupManager::lastOpenedPopupWindow();
     if (!alert || !alert->content() || alert->content()->objectName() != "alertContent")
         return;
-    setState(false, _noteVisible && !hideNote, _sending);
-    connect(alert, &CustomPopupWindow::popupClosed, this, [this] { setState(true, true, _sending); });
+    setState(false, _noteVisible && !hideNote, _request);
+    connect(alert, &CustomPopupWindow::popupClosed, this, [this] { setState(true, true, _request); });
 }
 
 void ReservationCustomerForm::reservationStatusHandler(const ReservationEvent &event)
 {
-    // On a phone another section can hold a form of its own, which the reply is not for.
-    if (!_sending)
+    // Another form, open or closed since, may have sent it.
+    if (!sending() || event.requestId != _request)
         return;
     if (event.status)
         closeContainer();
     else
-        setState(_fieldsEnabled, _noteVisible, false);
+        setState(_fieldsEnabled, _noteVisible, ReservationRequestId::None);
 
     PopupManager::createAlert(localized("FOOD_RESERVATION_FORM_TITLE"), '\n' + outcomeMessage(event));
     if (!event.status)
@@ -102,10 +104,10 @@ void ReservationCustomerForm::closeContainer()
         phoneView->navigator().popView();
 }
 
-void ReservationCustomerForm::setState(bool fieldsEnabled, bool noteVisible, bool sending)
+void ReservationCustomerForm::setState(bool fieldsEnabled, bool noteVisible, ReservationRequestId request)
 {
     _fieldsEnabled = fieldsEnabled;
     _noteVisible = noteVisible;
-    _sending = sending;
+    _request = request;
     emit stateChanged();
 }

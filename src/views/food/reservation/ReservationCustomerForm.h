@@ -6,7 +6,8 @@
 #include <QQuickItem>
 
 /// What both reservation forms share: the guest's details, filled in from last time, one request at a
-/// time, and the alerts about its outcome. The fields rest while an alert is open and keep what was typed.
+/// time, and the alerts about its outcome, which only its own request's reply brings. The fields rest while
+/// an alert is open and keep what was typed.
 class ReservationCustomerForm : public QQuickItem, public ITabsContainerItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReservationCustomerFormBase)
@@ -30,7 +31,7 @@ public:
 
     bool fieldsEnabled() const { return _fieldsEnabled; }
     bool noteVisible() const { return _noteVisible; }
-    bool sending() const { return _sending; }
+    bool sending() const { return _request != ReservationRequestId::None; }
 
     /// The send button. A second tap while a request is under way sends nothing.
     Q_INVOKABLE void send();
@@ -45,8 +46,8 @@ protected:
 
     /// Fills in what the guest gave last time.
     virtual void prefill(const ReservationStorageData &stored);
-    /// Opens an alert and answers false when the request cannot go.
-    virtual bool submit(const ReservationCustomer &customer) = 0;
+    /// Opens an alert and answers none when the request cannot go.
+    virtual ReservationRequestId submit(const ReservationCustomer &customer) = 0;
     /// Also hides the note while the outcome's alert is open.
     void setHidesNoteForReplies(bool hides) { _hidesNoteForReplies = hides; }
     /// The alert must already be open.
@@ -57,7 +58,7 @@ protected:
 private:
     void reservationStatusHandler(const ReservationEvent &event);
     void closeContainer();
-    void setState(bool fieldsEnabled, bool noteVisible, bool sending);
+    void setState(bool fieldsEnabled, bool noteVisible, ReservationRequestId request);
 
     QString _customLabel;
     QString _customerName;
@@ -66,6 +67,7 @@ private:
     QString _customerCottageNumber;
     bool _fieldsEnabled = true;
     bool _noteVisible = true;
-    bool _sending = false;
+    /// The request under way; its reply is the only one that this form shows.
+    ReservationRequestId _request = ReservationRequestId::None;
     bool _hidesNoteForReplies = false;
 };

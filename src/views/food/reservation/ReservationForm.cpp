@@ -42,6 +42,8 @@ void ReservationForm::setDayIndex(int index)
         return;
     _dayIndex = index;
     emit dayIndexChanged();
+    // A day kept over midnight because it was chosen goes once the guest chooses another.
+    moveDaysTo(Clock::current().now());
     requestOpeningHours();
 }
 
@@ -104,13 +106,14 @@ void ReservationForm::moveDaysTo(const QDateTime &now)
     const qint64 passed = _minReservationDate.date().daysTo(now.date());
     if (passed <= 0)
         return;
-    // The chosen day stays chosen while it lies ahead; a day that has passed gives way to today.
-    _minReservationDate = now;
+    // What the guest chose stays chosen, with its time and hours: the days before it go, and the chosen
+    // one itself only when the guest chooses again. A time of it that has passed is refused when sent.
+    const int dropped = int(std::min<qint64>(passed, _dayIndex));
+    _minReservationDate = QDateTime(day(dropped), now.time());
     _maxReservationDate = now.addDays(ReservationSecondsIntoTheFuture / SecondsPerDay);
-    _dayIndex = int(std::max<qint64>(0, _dayIndex - passed));
+    _dayIndex -= dropped;
     emit daysChanged();
     emit dayIndexChanged();
-    requestOpeningHours();
 }
 
 void ReservationForm::openingHoursHandler(const OpeningHoursEvent &event)
@@ -152,11 +155,10 @@ int ReservationForm::firstFittingTime() const
     return 0;
 }
 
-bool ReservationForm::submit(const ReservationCustomer &customer)
+ReservationRequestId ReservationForm::submit(const ReservationCustomer &customer)
 {
     const QDateTime now = Clock::current().now();
-    // A device asleep over midnight may wake before its timer: no past day is ever sent, and the
-    // moved day has no time until its hours arrive.
+    // A device asleep over midnight may wake before its timer.
     moveDaysTo(now);
     const auto askForAnotherTime = [this, &now] {
         PopupManager::createAlert(
@@ -164,7 +166,7 @@ bool ReservationForm::submit(const ReservationCustomer &customer)
             Text::fill(localized("FOOD_RESERVATION_OTHER_TIME"),
                        {{"[OPENINGHOURS]", hoursText(stillReservable(_openingHours, now))}}),
             PopupManagerAlertMode::ModeAlert, PopupManager::POPUP_CONTENT_SIZE_SMALLER);
-        return false;
+        return ReservationRequestId::None;
     };
     if (timeEnabled() && time(_timeIndex) < now) {
         // The form stood open while the time passed: it offers what is left, and sends nothing that passed.
@@ -180,5 +182,6 @@ bool ReservationForm::submit(const ReservationCustomer &customer)
         return askForAnotherTime();
     return ReservationManager::getInstance().submitReservation(
         {_restaurant.id, customer, _numAdults, _numChildren_0_2, _numChildren_3_12, dateText(moment),
-         chosenTime ? ReservationTimes::timeText(*chosenTime) : QString(), _note});
+         chosenTime ? ReservationTimes::timeText(*chosenTime) : QString(), _note},
+        *this);
 }

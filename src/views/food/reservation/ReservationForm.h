@@ -50,7 +50,7 @@ signals:
 
 protected:
     void componentComplete() override;
-    bool submit(const ReservationCustomer &customer) override;
+    ReservationRequestId submit(const ReservationCustomer &customer) override;
 
 private:
     QDate day(int index) const { return _minReservationDate.date().addDays(index); }
@@ -59,7 +59,7 @@ private:
     void offerTimes(const QDateTime &now);
     int firstFittingTime() const;
     void requestOpeningHours();
-    /// At midnight the days move on by one, so that the first day offered is always today.
+    /// At midnight the days that have passed leave the list, but for the chosen one.
     void awaitMidnight();
     void moveDaysTo(const QDateTime &now);
     void openingHoursHandler(const OpeningHoursEvent &event);
