@@ -243,7 +243,7 @@ TEST_F(ReservationManagerTest, AFullDiskKeepsTheOldDetailsAndAFileThatCannotBeRe
     store(file, before);
     {
         const FullDisk full;
-        ASSERT_TRUE(manager().submitReservation(table()));
+        ASSERT_TRUE(submit(table()));
         nextEvent();
         waitUntil([this] {
             return log.contains("storeCustomerDetails, can NOT write the reservation storage file");
@@ -254,7 +254,7 @@ TEST_F(ReservationManagerTest, AFullDiskKeepsTheOldDetailsAndAFileThatCannotBeRe
 
     // Nobody but the system's owner may read or change it now.
     ASSERT_TRUE(QFile::setPermissions(storagePath(file), {}));
-    ASSERT_TRUE(manager().submitReservation(table()));
+    ASSERT_TRUE(submit(table()));
     nextEvent();
     waitUntil([this] { return storedRecord()["customerName"] == Guest.name; });
 }
