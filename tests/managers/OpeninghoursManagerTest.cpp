@@ -186,17 +186,15 @@ TEST_F(OpeninghoursManagerTest, NullColumnsAndAMissingRow)
     EXPECT_TRUE(one(4).openingHours.isEmpty());
 }
 
-TEST_F(OpeninghoursManagerTest, AFailedStatementIsLoggedAndNotAnswered)
+TEST_F(OpeninghoursManagerTest, AFailedStatementIsLoggedAndAnsweredAsEmpty)
 {
-    serveDatabase("CREATE TABLE parks (id INTEGER);\n");
+    // Without the column that the statement filters on, as from a server of another schema.
+    serveDatabase(
+        "CREATE TABLE opening_hours (id INTEGER, title TEXT);\nINSERT INTO opening_hours VALUES (1, 'x');\n");
     startInPark();
-    bool answered = false;
-    const QObject scope;
-    QObject::connect(&manager(), &OpeninghoursManager::allOpeningHoursLoaded, &scope,
-                     [&answered] { answered = true; });
-    manager().loadOpeningHoursFromDatabase();
-    waitUntil([this] { return log.contains("databaseQueryErrorHandler, error: 'no such table"); });
-    EXPECT_FALSE(answered);
+    const OpeningHoursEvent event = all([] { return manager().loadOpeningHoursFromDatabase(); });
+    EXPECT_TRUE(event.openingHours.isEmpty());
+    EXPECT_TRUE(log.contains("databaseQueryErrorHandler, error: 'no such column: start_time"));
 }
 
 } // namespace
