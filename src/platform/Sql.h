@@ -41,6 +41,8 @@ private:
 struct SqlError {
     QString message;
     QString details;
+    /// Of the request that failed, so that its caller can end its wait.
+    RequestId requestId = RequestId::None;
 };
 
 struct SqlResult {

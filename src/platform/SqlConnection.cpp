@@ -121,10 +121,13 @@ RequestId SqlConnection::execute(SqlStatement statement, QObject *context, Resul
          onError = std::move(onError)](const Answer &answer) {
             if (!context)
                 return;
-            if (answer.error)
-                onError(*answer.error);
-            else
+            if (!answer.error) {
                 onResult({id, answer.rows});
+                return;
+            }
+            SqlError error = *answer.error;
+            error.requestId = id;
+            onError(error);
         });
     return id;
 }

@@ -46,8 +46,12 @@ protected:
         for (const int tab :
              {MainTabs::TABBARINDEX_MAP, MainTabs::TABBARINDEX_EATDRINK, MainTabs::TABBARINDEX_TIME,
               MainTabs::TABBARINXED_ACTIVITIES, MainTabs::TABBARINDEX_PARK, MainTabs::TABBARINDEX_DISCOUNT,
-              MainTabs::TABBARINDEX_NEWS, MainTabs::TABBARINDEX_HOME})
+              MainTabs::TABBARINDEX_NEWS, MainTabs::TABBARINDEX_HOME}) {
             openTab(tab);
+            // A schedule whose statement failed says that nothing is on, rather than loading for good.
+            if (tab == MainTabs::TABBARINDEX_TIME || tab == MainTabs::TABBARINXED_ACTIVITIES)
+                waitUntil([this] { return !sees("loadingText"); });
+        }
         for (const char *foodScreen : {"restaurants", "supermarket"}) {
             openTab(MainTabs::TABBARINDEX_EATDRINK);
             if (sees(foodScreen))

@@ -60,15 +60,19 @@ TEST_P(OpeninghoursInZoneTest, ListsFromTodayByLocalDateTypeAndTime)
     useZone(GetParam());
     const QDate today(2027, 6, 16);
     clock.setNow(QDateTime(today, {0, 10}));
+    // Within a day the type comes before the time: the evening swim before the reception's morning.
     serveRows({row("Pool", "started yesterday", today.addDays(-1), {23, 0}, {23, 59}),
                row("Shop", "tomorrow", today.addDays(1), {7, 0}, {19, 0}),
                row("Reception", "late", today, {9, 0}, {20, 0}),
+               row("Bakery", "bread", today.addDays(1), {9, 0}, {10, 0}),
+               row("Pool", "evening swim", today, {21, 0}, {22, 0}),
                row("Pool", "after midnight", today, {0, 30}, {1, 0}),
                row("Reception", "early", today, {8, 0}, {9, 0})});
     startInPark();
 
     const OpeningHoursEvent event = all([] { return manager().loadOpeningHoursFromDatabase(); });
-    EXPECT_EQ(titles(event), QStringList({"after midnight", "early", "late", "tomorrow"}));
+    EXPECT_EQ(titles(event),
+              QStringList({"after midnight", "evening swim", "early", "late", "bread", "tomorrow"}));
     const OpeningHoursData &first = event.openingHours.first();
     EXPECT_EQ(first.formatedTime(), "00.30 - 01.00");
     EXPECT_EQ(first.splittedTimeArray().day, "Wednesday");
@@ -182,17 +186,15 @@ TEST_F(OpeninghoursManagerTest, NullColumnsAndAMissingRow)
     EXPECT_TRUE(one(4).openingHours.isEmpty());
 }
 
-TEST_F(OpeninghoursManagerTest, AFailedStatementIsLoggedAndNotAnswered)
+TEST_F(OpeninghoursManagerTest, AFailedStatementIsLoggedAndAnsweredAsEmpty)
 {
-    serveDatabase("CREATE TABLE parks (id INTEGER);\n");
+    // Without the column that the statement filters on, as from a server of another schema.
+    serveDatabase(
+        "CREATE TABLE opening_hours (id INTEGER, title TEXT);\nINSERT INTO opening_hours VALUES (1, 'x');\n");
     startInPark();
-    bool answered = false;
-    const QObject scope;
-    QObject::connect(&manager(), &OpeninghoursManager::allOpeningHoursLoaded, &scope,
-                     [&answered] { answered = true; });
-    manager().loadOpeningHoursFromDatabase();
-    waitUntil([this] { return log.contains("databaseQueryErrorHandler, error: 'no such table"); });
-    EXPECT_FALSE(answered);
+    const OpeningHoursEvent event = all([] { return manager().loadOpeningHoursFromDatabase(); });
+    EXPECT_TRUE(event.openingHours.isEmpty());
+    EXPECT_TRUE(log.contains("databaseQueryErrorHandler, error: 'no such column: start_time"));
 }
 
 } // namespace

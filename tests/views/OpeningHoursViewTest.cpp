@@ -5,6 +5,8 @@
 #include "views/ScheduleViews.h"
 #include "views/openinghours/OpeningHoursList.h"
 
+#include <QDir>
+
 namespace {
 
 class OpeningHoursViewTest : public ScheduleTest {
@@ -110,14 +112,20 @@ TEST_F(OpeningHoursViewTest, TakesOnlyItsOwnAnswer)
     EXPECT_EQ(shownColumns(), QStringList{"Wednesday 16/06/27, [Pool Time], pool, [Shop Time], shop"});
 }
 
-TEST_F(OpeningHoursViewTest, KeepsLoadingWhenTheTableIsMissing)
+TEST_F(OpeningHoursViewTest, AMissingTableOrColumnEndsTheLoadingAsNothingOpen)
 {
-    serveDatabase("CREATE TABLE parks (id INTEGER);\n");
-    startInPark();
-    tap("tab3");
-    waitUntil([this] { return log.contains("databaseQueryErrorHandler"); });
-    EXPECT_TRUE(sees("loadingText"));
-    EXPECT_FALSE(sees("notFoundText"));
+    // A server's schema may lack the table, or the column that the statement filters on.
+    for (const char *script :
+         {"CREATE TABLE parks (id INTEGER);\n", "CREATE TABLE opening_hours (id INTEGER, title TEXT);\n"}) {
+        SCOPED_TRACE(script);
+        QDir(storagePath("cache")).removeRecursively();
+        serveDatabase(script);
+        startInPark();
+        tap("tab3");
+        waitFor("notFoundText");
+        EXPECT_TRUE(log.contains("databaseQueryErrorHandler, error: 'no such"));
+        EXPECT_FALSE(sees("loadingText"));
+    }
 }
 
 } // namespace

@@ -88,20 +88,21 @@ RequestId ActivitiesManager::run(const char *what, SqlStatement statement, Annou
                                  bool sortByStart)
 {
     logger.debug("{0}", what);
+    const auto answer = [this, what, announce, sortByStart](const SqlResult &result) {
+        logger.debug("{0}, {1} rows loaded", what, result.rows.size());
+        ActivitiesEvent event{result.requestId, {}};
+        event.activities.reserve(result.rows.size());
+        for (const SqlRow &row : result.rows)
+            event.activities << ActivityData::fromRow(row);
+        if (sortByStart)
+            std::ranges::sort(event.activities, {}, &ActivityData::startTime);
+        emit(this->*announce)(event);
+    };
+    // A table that lacks a column fails the statement; answered as empty, its screen stops loading.
     return DatabaseManager::getInstance().executeQuery(
-        std::move(statement), this,
-        [this, what, announce, sortByStart](const SqlResult &result) {
-            logger.debug("{0}, {1} rows loaded", what, result.rows.size());
-            ActivitiesEvent event{result.requestId, {}};
-            event.activities.reserve(result.rows.size());
-            for (const SqlRow &row : result.rows)
-                event.activities << ActivityData::fromRow(row);
-            if (sortByStart)
-                std::ranges::sort(event.activities, {}, &ActivityData::startTime);
-            emit(this->*announce)(event);
-        },
-        [](const SqlError &error) {
+        std::move(statement), this, answer, [answer](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);
+            answer({error.requestId, {}});
         });
 }

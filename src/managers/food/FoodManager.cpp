@@ -33,21 +33,22 @@ RequestId FoodManager::run(const char *entry, const char *handler, SqlStatement 
                            QObject *context)
 {
     logger.debug(entry);
+    const auto announce = [this, handler, answer](const SqlResult &result) {
+        logger.debug(handler);
+        FoodEvent event{.requestId = result.requestId};
+        for (const SqlRow &row : result.rows) {
+            event.results << Record::fromRow(row);
+            if (answer == Answer::One)
+                break;
+        }
+        emit(answer == Answer::All ? allFoodContentLoaded(event) : oneFoodContentLoaded(event));
+    };
+    // A table that lacks a column fails the statement; answered as empty, its screen stops waiting.
     return DatabaseManager::getInstance().executeQuery(
-        std::move(statement), context,
-        [this, handler, answer](const SqlResult &result) {
-            logger.debug(handler);
-            FoodEvent event{.requestId = result.requestId};
-            for (const SqlRow &row : result.rows) {
-                event.results << Record::fromRow(row);
-                if (answer == Answer::One)
-                    break;
-            }
-            emit(answer == Answer::All ? allFoodContentLoaded(event) : oneFoodContentLoaded(event));
-        },
-        [](const SqlError &error) {
+        std::move(statement), context, announce, [announce](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);
+            announce({error.requestId, {}});
         });
 }
 

@@ -20,6 +20,7 @@ QString headersFolder()
 RequestId HotspotManager::getHotspotContent(int id)
 {
     logger.debug("loadContentsFromDatabase - getHotspotContent");
+    // A table that lacks a column fails the statement; answered as no hotspot, its pin opens again.
     return DatabaseManager::getInstance().executeQuery(
         {"SELECT * FROM hotspots WHERE id = :id", {{":id", id}}}, this,
         [this](const SqlResult &result) {
@@ -30,9 +31,10 @@ RequestId HotspotManager::getHotspotContent(int id)
             }
             emit contentLoaded(event);
         },
-        [](const SqlError &error) {
+        [this](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);
+            emit contentLoaded({.requestId = error.requestId});
         });
 }
 

@@ -71,17 +71,18 @@ RequestId OpeninghoursManager::loadOpeningHourFromDatabase(int openingHourId)
 RequestId OpeninghoursManager::run(const char *what, SqlStatement statement, Announcement announce)
 {
     logger.debug("{0}", what);
+    const auto answer = [this, what, announce](const SqlResult &result) {
+        logger.debug("{0}, {1} rows loaded", what, result.rows.size());
+        OpeningHoursEvent event{result.requestId, {}};
+        event.openingHours.reserve(result.rows.size());
+        for (const SqlRow &row : result.rows)
+            event.openingHours << OpeningHoursData::fromRow(row);
+        emit(this->*announce)(event);
+    };
+    // A table that lacks a column fails the statement; answered as empty, its screen stops loading.
     return DatabaseManager::getInstance().executeQuery(
-        std::move(statement), this,
-        [this, what, announce](const SqlResult &result) {
-            logger.debug("{0}, {1} rows loaded", what, result.rows.size());
-            OpeningHoursEvent event{result.requestId, {}};
-            event.openingHours.reserve(result.rows.size());
-            for (const SqlRow &row : result.rows)
-                event.openingHours << OpeningHoursData::fromRow(row);
-            emit(this->*announce)(event);
-        },
-        [](const SqlError &error) {
+        std::move(statement), this, answer, [answer](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}'", error.details);
+            answer({error.requestId, {}});
         });
 }

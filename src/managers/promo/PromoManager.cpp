@@ -31,8 +31,10 @@ RequestId PromoManager::loadCurrentPromoTextForType(const QString &type)
     return DatabaseManager::getInstance().executeQuery(
         {CurrentPromoQuery, {{":week", DateUtils::getCurrentWeek()}, {":type", type}}, Preparation::Once},
         this, [this](const SqlResult &result) { emit promoTextLoaded(eventFrom(result)); },
-        [](const SqlError &error) {
+        // Answered as no text, so that the columns after it still get theirs.
+        [this](const SqlError &error) {
             logger.error("databaseQueryErrorHandler, error: '{0}', details: '{1}'", error.message,
                          error.details);
+            emit promoTextLoaded(eventFrom({error.requestId, {}}));
         });
 }
