@@ -1,11 +1,11 @@
 #include "components/containers/columns/ColumnBasedLayoutContainer.h"
 #include "core/MainTabs.h"
 #include "platform/Density.h"
-
-#include <QFontMetricsF>
 #include "support/Gestures.h"
 #include "support/TestPictures.h"
 #include "views/park/ParkColumnScroll.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
