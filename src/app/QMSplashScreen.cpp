@@ -2,9 +2,12 @@
 
 #include "platform/Layouts.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+
+#include <array>
 
 namespace {
 
@@ -26,11 +29,30 @@ const char *familyFor(int resolution)
     }
 }
 
+/// The longer sides of a picture's larger renders, each named after its side.
+constexpr std::array LargerSides{2560, 3840, 5120};
+
 } // namespace
 
 QString QMSplashScreen::pictureFor(bool landscape, int resolution)
 {
     return QString("SplashImage") + familyFor(resolution) + (landscape ? "Landscape" : "Portrait");
+}
+
+QString QMSplashScreen::fileFor(const QString &picture, QSize screen)
+{
+    const auto covers = [screen](const QString &file) {
+        const QSize size = QImageReader(file).size();
+        return size.width() >= screen.width() && size.height() >= screen.height();
+    };
+    QString file = ":/splash/" + picture + ".jpg";
+    for (const int side : LargerSides) {
+        const QString larger = QString(":/splash/%1_%2.jpg").arg(picture).arg(side);
+        if (covers(file) || !QFile::exists(larger))
+            break;
+        file = larger;
+    }
+    return file;
 }
 
 QMSplashScreen::QMSplashScreen(QQuickItem &stage) : QQuickPaintedItem(&stage)
@@ -52,7 +74,7 @@ void QMSplashScreen::paint(QPainter *painter)
     const QSize screen = size().toSize();
     const QString name =
         pictureFor(screen.width() > screen.height(), std::max(screen.width(), screen.height()));
-    const QImage picture = QImageReader(":/splash/" + name + ".jpg").read();
+    const QImage picture = QImageReader(fileFor(name, screen)).read();
 
     QRectF area({}, picture.size().scaled(screen, Qt::KeepAspectRatioByExpanding));
     area.moveCenter(boundingRect().center());

@@ -13,6 +13,9 @@ public:
 
     /// `resolution` is the screen's longer side in pixels.
     static QString pictureFor(bool landscape, int resolution);
+    /// The file that draws the picture on a screen of that many pixels: the smallest of its renders that
+    /// covers the screen, or its largest.
+    static QString fileFor(const QString &picture, QSize screen);
 
     explicit QMSplashScreen(QQuickItem &stage);
 

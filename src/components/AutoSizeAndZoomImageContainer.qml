@@ -8,7 +8,7 @@ OrientedItem {
     // A built-in picture, by name.
     property string imageClass
     // Follows `imageClass` until it is set.
-    property url imageSource: imageClass !== "" ? Pictures.picture(imageClass) : ""
+    property url imageSource: imageClass !== "" ? Pictures.image(imageClass) : ""
     property bool enableShadow: true
     // A built-in picture, by name, that shows while `imageSource` names none or one that cannot be read.
     property string fallbackClass
@@ -27,7 +27,7 @@ OrientedItem {
         fit: ContentImage.Cover
         visible: root.fallbackClass !== ""
                  && (picture.status === ContentImage.Null || picture.status === ContentImage.Error)
-        source: visible ? Pictures.picture(root.fallbackClass) : ""
+        source: visible ? Pictures.image(root.fallbackClass) : ""
     }
 
     TiledImage {

@@ -13,7 +13,7 @@ Item {
         width: parent.width
         height: QM.isLandscape ? 0 : Math.round(parent.height * 0.38)
         fit: ContentImage.Cover
-        source: Pictures.picture(root.picture)
+        source: Pictures.image(root.picture)
     }
 
     Slot {

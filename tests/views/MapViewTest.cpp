@@ -16,6 +16,7 @@
 #include "views/QMMainTabBarView.h"
 #include "views/map/HotspotContainer.h"
 #include "views/map/HotspotList.h"
+#include "views/map/HotspotPopupContent.h"
 
 namespace {
 
@@ -78,6 +79,11 @@ protected:
                               .arg(at(date, {hour, 0}), at(date, {hour + 1, 0}));
             }
         }
+        for (const auto &[age, price] : std::as_const(extraPrices)) {
+            script += QString("INSERT INTO activities (activity_id, type, title, age, price, start_time, "
+                              "end_time) VALUES (7, 'Water', 'Canoes', '%1', '%2', %3, %3);\n")
+                          .arg(age, QString(price).replace('\'', "''"), at(today, {18, 0}));
+        }
         QList<demo::PackageFile> files{
             demo::PackageFile::of("hotspots/hotspot_headers/h.jpg", jpegPicture({400, 200})),
             demo::PackageFile::of("map/map.jpg", map)};
@@ -93,6 +99,9 @@ protected:
         waitFor("mapScroller");
         waitUntil([this] { return mapImage().status() != ContentImage::Status::Loading; });
     }
+
+    /// Further age groups of the activity, each with its price, this evening.
+    QList<std::pair<QString, QString>> extraPrices;
 
     QQuickItem &item(const QString &name) { return *waitFor(name).item; }
     /// Also when it shows nothing.
@@ -272,6 +281,44 @@ TEST_P(MapViewTest, APopupPinShowsItsHotspotWithItsTimesAndPrices)
     EXPECT_TRUE(shown.contains("Adults"));
     EXPECT_FALSE(shown.contains("€ 5,00")) << "an age group shows its first price";
     EXPECT_EQ(shown.count("4+"), 1);
+}
+
+TEST_F(MapScreen, APriceShowsTheCurrencyOnceBeforeAnyAmount)
+{
+    struct Case {
+        const char *price;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"4,50", "€ 4,50"},
+        {",50", "€ ,50"},
+        {".75", "€ .75"},
+        {"-,50", "€ -,50"},
+        {"5,-", "€ 5,-"},
+        {" 3,00 ", "€ 3,00"},
+        {"€ 7,50", "€ 7,50"},
+        {"€7", "€7"},
+        {"1 € je Karte", "1 € je Karte"},
+        {"Gratis", "Gratis"},
+        {"-", "-"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const Case &test : cases)
+        extraPrices << std::pair(QString("group %1").arg(extraPrices.size()), QString(test.price));
+    serveMap();
+    openMap();
+    driver().tap(centreOf(pins()[1]));
+    waitFor("On the lake");
+    EXPECT_TRUE(sees("€ ,50"));
+    auto *body = PopupManager::lastOpenedPopupWindow()->findChild<HotspotPopupContent *>();
+    QHash<QString, QString> prices;
+    for (const PriceRow &row : static_cast<RowModel<PriceRow> *>(body->priceRows())->rows())
+        prices[row.age] = row.price;
+    for (qsizetype group = 0; group < extraPrices.size(); ++group) {
+        SCOPED_TRACE(extraPrices[group].second.toStdString());
+        EXPECT_EQ(prices.value(extraPrices[group].first, "no row"), QString(cases[group].shown));
+    }
 }
 
 TEST_P(MapViewTest, EachPinTakesOnlyItsOwnAnswerAndOneWindowOpens)

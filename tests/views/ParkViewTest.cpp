@@ -1,8 +1,11 @@
 #include "components/containers/columns/ColumnBasedLayoutContainer.h"
 #include "core/MainTabs.h"
+#include "platform/Density.h"
 #include "support/Gestures.h"
 #include "support/TestPictures.h"
 #include "views/park/ParkColumnScroll.h"
+
+#include <QFontMetricsF>
 
 namespace {
 
@@ -88,6 +91,44 @@ TEST_F(ParkViewTest, AFailedQueryLeavesTheColumnsWithTheirPictures)
     waitUntil([this] { return log.contains("PromoManager databaseQueryErrorHandler"); });
     EXPECT_EQ(container->numColumns(), 5);
     EXPECT_EQ(texts(), QStringList(10, ""));
+}
+
+TEST_F(ParkViewTest, AColumnOfANarrowPictureKeepsItsTextReadableAtEveryDensity)
+{
+    const QString text = "Diese Woche: Pfannkuchenfest im Flipping Fox, mittwochs essen Kinder gratis.";
+    for (const char *device : {"android-phone", "android-tablet"}) {
+        for (const int dpi : {160, 480, 560, 640, 800}) {
+            SCOPED_TRACE(QString("%1 at %2 dpi").arg(device).arg(dpi).toStdString());
+            useDevice(device);
+            options.dpi = dpi;
+            QDir(storagePath("cache")).removeRecursively();
+            serveDatabase(promotions({{"FOOD", 24, qPrintable(text)}}),
+                          {demo::PackageFile::of("park/column1.jpg", jpegPicture({300, 400}))});
+            startInPark(1, "de_DE");
+            openTab(MainTabs::TABBARINDEX_PARK);
+            container =
+                qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
+            waitUntil([this] { return column(0).property("promoText") != ""; });
+            auto *image = column(0).findChild<QQuickItem *>("columnImage");
+            waitUntil([image] { return image->implicitWidth() > 0; });
+            driver().settle();
+
+            const QQuickItem *paragraph = column(0).findChild<QQuickItem *>("promoText");
+            const qreal zoom = scroller(0).zoom();
+            const qreal lineWidth = (paragraph->width() - paragraph->property("leftPadding").toReal()
+                                     - paragraph->property("rightPadding").toReal())
+                                    * zoom;
+            EXPECT_GE(lineWidth, dp(250)) << "a line holds a few words";
+            EXPECT_GE(paragraph->width() * zoom, column(0).width() - 2 * ParkColumnScroll::PADDING - 1);
+            const QFontMetricsF metrics(paragraph->property("font").value<QFont>());
+            for (const QString &word : text.split(' '))
+                EXPECT_LE(metrics.horizontalAdvance(word) * zoom, lineWidth)
+                    << qPrintable(word) << " fits a line";
+            EXPECT_EQ(image->width(), 300) << "the picture keeps its own size, in the middle";
+            EXPECT_DOUBLE_EQ(image->mapToItem(&column(0), image->boundingRect().center()).x(),
+                             column(0).width() / 2);
+        }
+    }
 }
 
 class ParkColumnTest : public GestureTest {};

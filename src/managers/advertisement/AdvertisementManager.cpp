@@ -116,7 +116,7 @@ QUrl AdvertisementManager::getDefaultAdvertisementImage()
 {
     static const QStringList languages{"NL", "DE", "UK", "FR"};
     const QString language = LanguageManager::getInstance().currentLocaleToAdvertisementLanguage();
-    return Pictures::picture("advertisement/default_" + (languages.contains(language) ? language : "NL"));
+    return Pictures::image("advertisement/default_" + (languages.contains(language) ? language : "NL"));
 }
 
 void AdvertisementManager::replyHandler(const HttpReply &reply)

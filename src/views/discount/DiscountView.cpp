@@ -6,6 +6,8 @@
 void DiscountView::initialize()
 {
     connect(_discountImage, &ContentImage::statusChanged, this, &DiscountView::discountImageStatusChanged);
+    connect(_discountContainer, &QQuickItem::widthChanged, this, &DiscountView::fitPicture);
+    connect(_discountContainer, &QQuickItem::heightChanged, this, &DiscountView::fitPicture);
     connect(&QM::getMain(), &QM::stageSizeChanged, this, [this] {
         if (isActive())
             setOrientation(ContainerOrientation::ofStage());
@@ -35,8 +37,18 @@ void DiscountView::setOrientation(const QString &orientation)
 
 void DiscountView::discountImageStatusChanged()
 {
-    if (_discountImage->status() != ContentImage::Status::Ready)
+    if (_discountImage->status() == ContentImage::Status::Ready)
+        fitPicture();
+}
+
+void DiscountView::fitPicture()
+{
+    const QSizeF natural = _discountImage->naturalSize();
+    if (_discountImage->status() != ContentImage::Status::Ready || natural.isEmpty())
         return;
-    _discountContainer->setProperty("mainContentWidth", _discountImage->naturalSize().width());
-    _discountContainer->setProperty("mainContentHeight", _discountImage->naturalSize().height());
+    // A picture larger than the screen would push the fill-up, or itself, out of sight: it shrinks to
+    // fit, whole and undistorted. None is enlarged.
+    const QSizeF fitted = natural.scaled(natural.boundedTo(_discountContainer->size()), Qt::KeepAspectRatio);
+    _discountContainer->setProperty("mainContentWidth", fitted.width());
+    _discountContainer->setProperty("mainContentHeight", fitted.height());
 }

@@ -31,6 +31,8 @@ protected:
 private:
     /// The picture's part takes its size; one that fails to load leaves the sizes as they were.
     void discountImageStatusChanged();
+    /// The picture's size, at most the screen's.
+    void fitPicture();
 
     OrientationBasedSplitViewContainer *_discountContainer = nullptr;
     ContentImage *_discountImage = nullptr;

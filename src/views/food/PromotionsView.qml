@@ -7,7 +7,7 @@ PromotionsViewBase {
 
     FoodPage {
         anchors.fill: parent
-        fillerImage: Pictures.picture("food/promotion_image")
+        fillerImage: Pictures.image("food/promotion_image")
 
         Column {
             id: promotionsDataList

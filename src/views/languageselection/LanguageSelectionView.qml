@@ -33,7 +33,7 @@ LanguageSelectionViewBase {
 
         ContentImage {
             visible: !QM.isLandscape
-            source: Pictures.picture("landscape_footer")
+            source: Pictures.image("landscape_footer")
         }
     }
 }

@@ -12,7 +12,7 @@ LoadingViewBase {
         width: parent.width
         height: Math.round(width * (QM.isLandscape ? 0.2 : 0.7))
         visible: !(QM.isPhone && QM.isLandscape)
-        source: Pictures.picture(QM.isLandscape ? "landscape_footer_wide" : "landscape_footer")
+        source: Pictures.image(QM.isLandscape ? "landscape_footer_wide" : "landscape_footer")
     }
 
     Column {

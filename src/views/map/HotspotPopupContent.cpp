@@ -4,12 +4,17 @@
 #include "managers/map/HotspotManager.h"
 #include "platform/LocalizedStrings.h"
 
+#include <algorithm>
+
 namespace {
 
-/// A plain amount gains the currency; a price that names its own, or none ("Free"), stays as it is.
+/// An amount gains the currency, however it is written (",50", "-,50", "5,-"); a price that names the
+/// currency already, or holds no amount ("Free", "-"), stays as it is, and no blank shows a bare sign.
 QString priceText(const QString &price)
 {
-    return !price.isEmpty() && price.front().isDigit() ? "€ " + price : price;
+    const QString text = price.trimmed();
+    const bool amount = std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
+    return amount && !text.contains(u'€') ? "€ " + text : text;
 }
 
 } // namespace

@@ -69,7 +69,7 @@ NewsViewBase {
         QMRandomImage {
             id: fillUpImage
             objectName: "fillUpImage"
-            imageSource: root.hasMessage ? "" : Pictures.picture(imageClass)
+            imageSource: root.hasMessage ? "" : Pictures.image(imageClass)
 
             // Behind the empty picture and its shadow band, which the message keeps.
             NewsContent {

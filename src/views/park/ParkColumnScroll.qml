@@ -11,24 +11,24 @@ ParkColumnScrollBase {
     ScrollAndZoomContainer {
         id: scrollContainer
         objectName: "scrollContainer"
-        // A picture narrower than the column cannot zoom, and stands in the middle.
         anchors {
             top: parent.top
             bottom: parent.bottom
             horizontalCenter: parent.horizontalCenter
             topMargin: root.padding
         }
-        width: Math.min(root.width - 2 * root.padding, page.width * minZoom)
+        width: root.width - 2 * root.padding
         maxZoom: 1
 
-        // The texts zoom with the picture, and read at their usual size while the column is zoomed out.
+        // The texts zoom with the picture, and read at their usual size while the column is zoomed out. They
+        // take the column's width, whatever the picture's: a narrow picture would wrap them after a word or
+        // two, more so the higher the density.
         viewport: Column {
             id: page
 
             readonly property real textScale: 1 / scrollContainer.minZoom
 
-            width: columnImage.status === ContentImage.Ready ? columnImage.naturalSize.width
-                                                              : root.width - 2 * root.padding
+            width: scrollContainer.width * textScale
             bottomPadding: ApplicationInterfaceConstants.contentGap10 * textScale
 
             // This week's texts stand above the picture, where they are seen first.
@@ -58,10 +58,12 @@ ParkColumnScrollBase {
                 }
             }
 
+            // A picture narrower than the column cannot zoom, and stands in the middle.
             ContentImage {
                 id: columnImage
                 objectName: "columnImage"
-                width: page.width
+                x: (page.width - width) / 2
+                width: status === ContentImage.Ready ? Math.min(naturalSize.width, page.width) : page.width
                 height: implicitHeight
                 source: root.imageSource
             }

@@ -25,7 +25,8 @@ void OrientationBasedSplitViewContainer::updatePolish()
 
     QSizeF mainSize = size();
     if (std::ranges::any_of(sides, &QQuickItem::isVisible))
-        mainSize = isPortrait() ? QSizeF(width(), _mainContentHeight) : QSizeF(_mainContentWidth, height());
+        mainSize = isPortrait() ? QSizeF(width(), std::min(_mainContentHeight, height()))
+                                : QSizeF(std::min(_mainContentWidth, width()), height());
     main->setSize(mainSize);
 
     const QPointF corner = isPortrait() ? QPointF(0, mainSize.height()) : QPointF(mainSize.width(), 0);

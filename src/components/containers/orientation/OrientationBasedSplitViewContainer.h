@@ -4,7 +4,7 @@
 #include "platform/Density.h"
 
 /// Its first child is the main content, the others are side content: below it upright, beside it sideways.
-/// While no side content is visible the main content takes everything.
+/// While no side content is visible the main content takes everything; it never takes more than that.
 class OrientationBasedSplitViewContainer : public OrientedItem {
     Q_OBJECT
     QML_ELEMENT
