@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QStringEncoder>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -275,6 +276,28 @@ TEST_P(NewsViewTest, FeedsInOtherEncodingsOrWithHostileMarkupShowTheirCards)
         EXPECT_LE(text->property("text").toString().count("</"), HtmlDialect::MaxNesting) << describe(title);
         EXPECT_TRUE(shownTexts().join("|").contains(shortText)) << describe(title);
     }
+}
+
+TEST_P(NewsViewTest, CardsLeaveOutScriptsStylesAndFramesWithWhatTheyHold)
+{
+    // Escaped as character data, and as elements of the feed.
+    const QByteArray hidden =
+        R"(<script>alert("S")</script><style>body{color:red}</style><iframe>IFR</iframe>)";
+    serveFeed("<i><id>1</id><title>Escaped</title><short_content><![CDATA[" + hidden
+              + R"(<b title="1 > 0">Pool</b> party]]></short_content></i>)"
+              + "<i><id>2</id><title>Markup</title><short_content>" + hidden
+              + R"(<b title="1 &gt; 0">Pool</b> party</short_content></i>)");
+    openNews();
+    for (const char *card : {"newsCard0", "newsCard1"}) {
+        const auto *text = waitFor(card).item->findChild<QQuickItem *>("short_content");
+        ASSERT_NE(text, nullptr) << card;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(text->property("text").toString()).toPlainText(),
+                  "Pool party")
+            << card;
+    }
+    const QString shown = shownTexts().join('|');
+    for (const char *leak : {"alert", "color", "IFR", "0\">"})
+        EXPECT_FALSE(shown.contains(leak)) << leak;
 }
 
 TEST_P(NewsViewTest, AHugeOrUnclosedMessageOpensAtOnce)
