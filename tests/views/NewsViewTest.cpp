@@ -219,6 +219,37 @@ TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNewAndKeepsThePlaceOtherwise
     EXPECT_FALSE(sees("newsCard1"));
 }
 
+TEST_P(NewsViewTest, ShownCardsOpenTheirMessagesWhileARefetchIsPendingAndAfterItFailed)
+{
+    serveFeed("<i><id>1</id><action>open</action><open_message>3</open_message><title>Sauna</title></i>"
+              "<i><id>2</id><action>open</action><open_message>4</open_message><title>Bikes</title></i>"
+              "<i><id>3</id><action>nothing</action><content>The sauna opens at ten.</content></i>"
+              "<i><id>4</id><action>nothing</action><content>Bikes for hire at the reception.</content></i>");
+    openNews();
+    struct Case {
+        demo::Reply reply;
+        const char *card;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{.fault = demo::Reply::Fault::Stall}, "newsCard0", "The sauna opens at ten."},
+        {demo::Reply::error(500), "newsCard1", "Bikes for hire at the reception."},
+    };
+    for (const auto &[reply, card, message] : cases) {
+        server.route("/newsfeed/getXML/.*", reply);
+        const qsizetype before = fetches();
+        openTab(MainTabs::TABBARINDEX_HOME);
+        openTab(MainTabs::TABBARINDEX_NEWS);
+        waitUntil([&] { return fetches() > before; });
+        if (reply.status != 200)
+            waitFor("Loading failed. Please try again later.");
+        tap(card);
+        EXPECT_TRUE(sees(message)) << card;
+        if (onPhone())
+            pressBack();
+    }
+}
+
 TEST_P(NewsViewTest, ALinkOpensAlsoFromACardThatDoesNotReact)
 {
     const QString link = server.origin() + "/mobile.php";
