@@ -12,6 +12,8 @@
 #include "platform/PushService.h"
 #include "utils/DeviceUtils.h"
 
+#include <QScopeGuard>
+
 namespace {
 const Logger logger("PushMessagingManager");
 }
@@ -155,6 +157,9 @@ void PushMessagingManager::notificationHandler(const QVariant &parameters)
 void PushMessagingManager::processPushMessageData(const QVariant &data)
 {
     logger.debug("processPushMessage Data");
+    // Whatever it holds, a notification that arrived finds the app in the foreground afterwards: one that
+    // is dropped must not leave the next one, shown in the foreground, to switch tabs.
+    const auto inForeground = qScopeGuard([this] { _appOnForeground = true; });
     const QString text = data.toString();
     if (!data.isValid() || text.isEmpty() || text == "<null>") {
         logger.debug(" - No Data");
@@ -179,5 +184,4 @@ void PushMessagingManager::processPushMessageData(const QVariant &data)
             && tab <= MainTabs::TABBARINDEX_SHOP)
             tabs->navigateToIndex(tab);
     }
-    _appOnForeground = true;
 }
