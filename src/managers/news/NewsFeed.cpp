@@ -6,6 +6,7 @@
 #include "platform/XmlElement.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <cmath>
