@@ -1,6 +1,7 @@
 #include "components/HtmlDialect.h"
 
 #include "components/HtmlTags.h"
+#include "platform/InputLimits.h"
 #include "platform/Logger.h"
 
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ public:
         closeDownTo(0);
         if (_left > 0)
             logger.debug("clean, the markup nests deeper than {0} tags or {1} lists; {2} tags are left out.",
-                         HtmlDialect::MaxNesting, HtmlDialect::MaxListNesting, _left);
+                         InputLimits::MaxHtmlNesting, InputLimits::MaxHtmlListNesting, _left);
         return std::move(_cleaned);
     }
 
@@ -65,7 +66,7 @@ public:
             return;
         }
         // Checked first, so that no item or paragraph deep down makes room for the next.
-        if (_open.size() == HtmlDialect::MaxNesting || isTooDeepAList(name)) {
+        if (_open.size() == InputLimits::MaxHtmlNesting || isTooDeepAList(name)) {
             if (name == "li")
                 separate();
             ++_unmatched[name];
@@ -106,7 +107,7 @@ private:
     bool isTooDeepAList(const QString &name) const
     {
         if (isList(name))
-            return std::ranges::count_if(_open, isList) == HtmlDialect::MaxListNesting;
+            return std::ranges::count_if(_open, isList) == InputLimits::MaxHtmlListNesting;
         return name == "li" && _unmatched.value("ul") + _unmatched.value("ol") > 0;
     }
 

@@ -1,5 +1,6 @@
 #include "components/HtmlDialect.h"
 
+#include "platform/InputLimits.h"
 #include "support/Printers.h"
 
 #include <QElapsedTimer>
@@ -74,8 +75,8 @@ TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
     const auto nested = [](const QString &start, const QString &end, int depth) {
         return start.repeated(depth) + "Deep" + end.repeated(depth);
     };
-    const int limit = HtmlDialect::MaxNesting;
-    const int lists = HtmlDialect::MaxListNesting;
+    const int limit = InputLimits::MaxHtmlNesting;
+    const int lists = InputLimits::MaxHtmlListNesting;
     struct Case {
         QString html;
         QString cleaned;

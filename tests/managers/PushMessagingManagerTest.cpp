@@ -2,6 +2,7 @@
 
 #include "core/QM.h"
 #include "managers/gps/GPSManager.h"
+#include "platform/InputLimits.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
 
@@ -72,7 +73,7 @@ TEST_P(PushMessagingManagerTest, ADroppedNotificationStillLeavesTheAppInTheForeg
         const QString fields = "3_0_9_";
         return fields + QString(length - fields.size(), 'x');
     };
-    const qsizetype limit = PushMessagingManager::MaxPayloadLength;
+    const qsizetype limit = InputLimits::MaxPushPayloadLength;
     for (const QString &dropped : {QString(), QString("<null>"), padded(limit + 1)}) {
         arrives(dropped, true);
         EXPECT_EQ(PushMessagingManager::getInstance().storedItemIndex(), -1) << dropped.size();

@@ -5,6 +5,7 @@
 #include "managers/gps/GPSManager.h"
 #include "managers/news/NewsFeedManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/InputLimits.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
 
@@ -304,7 +305,8 @@ TEST_P(NewsViewTest, FeedsInOtherEncodingsOrWithHostileMarkupShowTheirCards)
         const ScreenItem card = waitFor(title);
         const auto *text = card.item->parentItem()->findChild<QQuickItem *>("short_content");
         ASSERT_NE(text, nullptr) << describe(title);
-        EXPECT_LE(text->property("text").toString().count("</"), HtmlDialect::MaxNesting) << describe(title);
+        EXPECT_LE(text->property("text").toString().count("</"), InputLimits::MaxHtmlNesting)
+            << describe(title);
         EXPECT_TRUE(shownTexts().join("|").contains(shortText)) << describe(title);
     }
 }

@@ -8,6 +8,7 @@
 #include "managers/news/NewsFeedManager.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
+#include "platform/InputLimits.h"
 #include "platform/Logger.h"
 #include "platform/PushService.h"
 #include "utils/DeviceUtils.h"
@@ -165,9 +166,9 @@ void PushMessagingManager::processPushMessageData(const QVariant &data)
         logger.debug(" - No Data");
         return;
     }
-    if (text.size() > MaxPayloadLength) {
+    if (text.size() > InputLimits::MaxPushPayloadLength) {
         logger.warn("processPushMessage Data, a payload of {0} characters is longer than {1}; it is ignored.",
-                    text.size(), MaxPayloadLength);
+                    text.size(), InputLimits::MaxPushPayloadLength);
         return;
     }
     logger.debug("data: {0}", text);
