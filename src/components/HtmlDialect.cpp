@@ -1,5 +1,7 @@
 #include "components/HtmlDialect.h"
 
+#include "components/HtmlTags.h"
+#include "platform/InputLimits.h"
 #include "platform/Logger.h"
 
 #include <QRegularExpression>
@@ -53,7 +55,7 @@ public:
         closeDownTo(0);
         if (_left > 0)
             logger.debug("clean, the markup nests deeper than {0} tags or {1} lists; {2} tags are left out.",
-                         HtmlDialect::MaxNesting, HtmlDialect::MaxListNesting, _left);
+                         InputLimits::MaxHtmlNesting, InputLimits::MaxHtmlListNesting, _left);
         return std::move(_cleaned);
     }
 
@@ -64,7 +66,7 @@ public:
             return;
         }
         // Checked first, so that no item or paragraph deep down makes room for the next.
-        if (_open.size() == HtmlDialect::MaxNesting || isTooDeepAList(name)) {
+        if (_open.size() == InputLimits::MaxHtmlNesting || isTooDeepAList(name)) {
             if (name == "li")
                 separate();
             ++_unmatched[name];
@@ -105,7 +107,7 @@ private:
     bool isTooDeepAList(const QString &name) const
     {
         if (isList(name))
-            return std::ranges::count_if(_open, isList) == HtmlDialect::MaxListNesting;
+            return std::ranges::count_if(_open, isList) == InputLimits::MaxHtmlListNesting;
         return name == "li" && _unmatched.value("ul") + _unmatched.value("ol") > 0;
     }
 
@@ -126,32 +128,19 @@ private:
 
 QString HtmlDialect::clean(const QString &html)
 {
-    // A tag ends at the next "<" too, and a comment that is never closed runs to the end, as in a browser:
-    // each text is then read once, where a long unclosed one would be read again from each of its "<".
-    static const QRegularExpression tags(R"(<\s*(/?)\s*([a-zA-Z][a-zA-Z0-9]*)([^<>]*)>)");
-    // Comments and declarations would otherwise show as text or hide what follows them.
-    static const QRegularExpression comments(R"(<!--.*?(?:-->|$)|<![^>]*>|<\?[^>]*>)",
-                                             QRegularExpression::DotMatchesEverythingOption);
-    QString text = html;
-    text.remove(comments);
-
-    // A "<" that starts no tag of ours stays text, so that the renderer cannot read a tag of its own in it.
-    const auto plain = [&text](qsizetype from, qsizetype to) {
-        return text.sliced(from, to - from).replace('<', "&lt;");
-    };
     CleanedText cleaned;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch &tag : tags.globalMatch(text)) {
-        cleaned.text(plain(copied, tag.capturedStart()));
-        copied = tag.capturedEnd();
-        const QString name = tag.captured(2).toLower();
-        if (!allowedTags().contains(name))
-            continue;
-        if (tag.captured(1).isEmpty())
-            cleaned.start(name, tag.captured(3));
-        else
-            cleaned.end(name);
-    }
-    cleaned.text(plain(copied, text.size()));
+    HtmlTags::read(
+        html,
+        // A "<" that starts no tag of ours stays text, so that the renderer cannot read a tag of its own in
+        // it.
+        [&cleaned](QStringView text) { cleaned.text(text.toString().replace('<', "&lt;")); },
+        [&cleaned](const HtmlTags::Tag &tag) {
+            if (!allowedTags().contains(tag.name))
+                return;
+            if (tag.isEnd)
+                cleaned.end(tag.name);
+            else
+                cleaned.start(tag.name, tag.attributes);
+        });
     return cleaned.finish();
 }

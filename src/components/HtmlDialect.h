@@ -10,16 +10,9 @@ class HtmlDialect : public QObject {
     QML_ELEMENT
     QML_SINGLETON
 public:
-    /// Deeper than a guest can tell levels apart. The renderer keeps a format for each open tag, and
-    /// 16,000 nested ones held the screen for seconds and thousands of list levels took gigabytes.
-    static constexpr int MaxNesting = 12;
-    /// Each list level is indented further than the one above: a fourth would leave a phone's news card room
-    /// for a word or less, which then breaks in the middle.
-    static constexpr int MaxListNesting = 3;
-
     /// Keeps the text and the allowed tags, with only the attributes that they need. Every kept tag is
-    /// closed, in order, and at most `MaxNesting` are open at a time, lists at most `MaxListNesting` deep:
-    /// deeper ones are left out, with their end tags, and the items of a list that is left out join the
-    /// item that holds it.
+    /// closed, in order, and at most `InputLimits::MaxHtmlNesting` are open at a time, lists at most
+    /// `InputLimits::MaxHtmlListNesting` deep: deeper ones are left out, with their end tags, and the items
+    /// of a list that is left out join the item that holds it.
     Q_INVOKABLE static QString clean(const QString &html);
 };

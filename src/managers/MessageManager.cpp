@@ -5,6 +5,7 @@
 #include "managers/connectivity/ConnectivityManager.h"
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/Device.h"
+#include "platform/InputLimits.h"
 #include "platform/Properties.h"
 #include "platform/Text.h"
 #include "utils/VersionUtils.h"
@@ -54,7 +55,7 @@ void MessageManager::getServerMessage()
     logger.info("getServerMessage, requesting: {0}", url);
     Http::send({.url = url,
                 .headers = {{"Authorization", QMConstants::ApiAccessToken}},
-                .maxBodyInMemory = MaxReplyBytes},
+                .maxBodyInMemory = InputLimits::MaxAppMessageReplyBytes},
                this, [this](const HttpReply &reply) { handleReply(reply); });
 }
 

@@ -9,10 +9,6 @@ class MessageManager : public QObject, public Singleton<MessageManager> {
     Q_OBJECT
     Q_PROPERTY(bool firstRun READ firstRun WRITE setFirstRun NOTIFY firstRunChanged)
 public:
-    /// The largest reply that is read. A message is a title and a few lines for a confirm; 16 KB fill many
-    /// screens, and a 20 MB reply held the park home's first showing for seconds.
-    static constexpr qint64 MaxReplyBytes = qint64{16} * 1024;
-
     /// The park home's marker for making one check in a run.
     bool firstRun() const { return _firstRun; }
     void setFirstRun(bool firstRun);

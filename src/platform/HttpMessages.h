@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InputLimits.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,10 +22,7 @@ struct HttpRequest {
     bool acceptErrorStatus = false;
     /// A body held in memory that grows beyond this fails the request. Package files stream to disk and
     /// have none.
-    qint64 maxBodyInMemory = DefaultMaxBodyInMemory;
-
-    /// More than any reply that the app keeps in memory has use for.
-    static constexpr qint64 DefaultMaxBodyInMemory = qint64{64} * 1024 * 1024;
+    qint64 maxBodyInMemory = InputLimits::MaxReplyBytesInMemory;
 };
 
 struct HttpReply {

@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <QLoggingCategory>
+#include <QVariant>
 
 /// Writes log lines under one category, by convention the class name. "{0}" stands for the first argument.
 class Logger {

@@ -1,5 +1,6 @@
 #include "platform/XmlElement.h"
 
+#include "platform/InputLimits.h"
 #include "platform/Storage.h"
 
 #include <QXmlStreamReader>
@@ -11,7 +12,7 @@ namespace {
 XmlElement readElement(QXmlStreamReader &reader, int depth)
 {
     XmlElement element{reader.name().toString(), reader.attributes()};
-    if (depth > XmlElement::MaxDepth)
+    if (depth > InputLimits::MaxXmlDepth)
         reader.raiseError("Nested too deep");
 
     while (!reader.hasError() && reader.readNext() != QXmlStreamReader::EndElement) {

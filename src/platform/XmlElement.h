@@ -9,9 +9,6 @@
 
 /// An element of a parsed XML document, with all that lies below it.
 struct XmlElement {
-    /// Deeper than any document of ours; a reader that followed a hostile one down would run out of stack.
-    static constexpr int MaxDepth = 200;
-
     /// The root element; nothing for a text that is not well-formed, declares entities or nests absurdly
     /// deep.
     static std::optional<XmlElement> parse(const QByteArray &document);

@@ -1,5 +1,6 @@
 #include "components/HtmlDialect.h"
 
+#include "platform/InputLimits.h"
 #include "support/Printers.h"
 
 #include <QElapsedTimer>
@@ -22,7 +23,7 @@ TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
         {R"(<img src="https://tracker.example/pixel.gif">Hello)", "Hello"},
         {R"x(<font color='red' style="background:url(x.png)">red</font>)x",
          R"(<font color="red">red</font>)"},
-        {"<script>alert(1)</script><!-- <b> -->done", "alert(1)done"},
+        {"<script>alert(1)</script><!-- <b> -->done", "done"},
         {"<ul><li>one</li></ul><table><tr><td>cell</td></tr></table>", "<ul><li>one</li></ul>cell"},
         {"1 < 2 and 3 > 2", "1 &lt; 2 and 3 > 2"},
         {"<img src='https://tracker.example/p.gif' <b>bold</b>",
@@ -34,13 +35,48 @@ TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
         EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
 }
 
+TEST(HtmlDialectTest, ElementsThatShowNoTextGoWithTheirContent)
+{
+    struct Case {
+        QString html;
+        QString cleaned;
+    };
+    const Case cases[] = {
+        {R"(<SCRIPT type="a>b">if (a<b) x = "</b>";</script >A<style>body{color:red}</style>B)", "AB"},
+        {"<iframe src='x'>IFR</iframe><noscript>Turn it on</noscript><title>T</title>C", "C"},
+        {"<svg><svg><text>in</text></svg><text>still</text></svg><math><mi>x</mi></math>D", "D"},
+        {"<template><b>later</b></template><object><embed src='x'>fallback</object><b>E</b>", "<b>E</b>"},
+        {"<head><title>T</title><style>p{}</style></head><p>F</p>", "<p>F</p>"},
+        {"<svg/>G<script src='x.js'/>H", "GH"},
+        {"I<script>never closed <b>bold</b>", "I"},
+        {"J</script></svg>K", "JK"},
+    };
+    for (const auto &[html, cleaned] : cases)
+        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+}
+
+TEST(HtmlDialectTest, AQuotedValueMayHoldTheEndOfATag)
+{
+    struct Case {
+        QString html;
+        QString cleaned;
+    };
+    const Case cases[] = {
+        {R"(<p title="1 > 0">text</p>)", "<p>text</p>"},
+        {R"(<font face='a>b' color="red">red</font>)", R"(<font face="ab" color="red">red</font>)"},
+        {R"(<b title='it"s'>x</b>)", "<b>x</b>"},
+    };
+    for (const auto &[html, cleaned] : cases)
+        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+}
+
 TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
 {
     const auto nested = [](const QString &start, const QString &end, int depth) {
         return start.repeated(depth) + "Deep" + end.repeated(depth);
     };
-    const int limit = HtmlDialect::MaxNesting;
-    const int lists = HtmlDialect::MaxListNesting;
+    const int limit = InputLimits::MaxHtmlNesting;
+    const int lists = InputLimits::MaxHtmlListNesting;
     struct Case {
         QString html;
         QString cleaned;

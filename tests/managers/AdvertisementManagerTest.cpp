@@ -4,6 +4,7 @@
 #include "core/QMConstants.h"
 #include "managers/news/NewsFeedManager.h"
 #include "managers/park/ParkManager.h"
+#include "platform/InputLimits.h"
 #include "platform/Text.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
@@ -132,7 +133,7 @@ TEST_F(AdvertisementManagerTest, AReplyBeyondItsLimitsIsCutOrGivesTheStoredSet)
     answerSet(demo::Reply{"<set>" + advertisement.repeated(1000) + "</set>"});
     server.forgetRequests();
     EXPECT_EQ(reload(), QStringList{"GO_TO_MAP"});
-    EXPECT_EQ(server.requests("getSetImage").size(), AdvertisementSet::MaxAdvertisements);
+    EXPECT_EQ(server.requests("getSetImage").size(), InputLimits::MaxAdvertisements);
     EXPECT_TRUE(log.contains("the set holds 1000 advertisements; only the first 20 are fetched."));
 
     answerSet(demo::Reply{"<set>" + advertisement.repeated(10'000) + "</set>"});

@@ -72,7 +72,7 @@ protected:
     /// At the centre of Heidemeer.
     static PositionReport atThePark(double accuracy = 10)
     {
-        return {.coordinate = {52.283, 5.668}, .accuracy = accuracy};
+        return {.coordinate = QGeoCoordinate(52.283, 5.668), .accuracy = accuracy};
     }
 
     void passFixes(int count)
@@ -136,7 +136,7 @@ TEST_F(GPSManagerTest, AtTheParkTheThirdFixDecidesAndAQuarterLaterItLooksAgain)
     EXPECT_EQ(server.requests("registerToken").last().fields["parkId"], "1");
     EXPECT_EQ(panelText(), "You receive messages from: Heidemeer");
 
-    device().setPosition({.coordinate = {48.0, 2.0}, .accuracy = 10});
+    device().setPosition({.coordinate = QGeoCoordinate(48.0, 2.0), .accuracy = 10});
     clock.advance(GPSManager::timeOutInMiliseconds);
     passFixes(3);
     waitUntil([this] { return server.requests("registerToken").size() == 2; });
@@ -165,6 +165,32 @@ TEST_F(GPSManagerTest, AnInaccurateOrMissingPositionEndsInAnError)
     clock.advance(GPSManager::timeOutInMiliseconds);
     clock.advance(GPSManager::fetchGPSTimeOutInMiliseconds);
     EXPECT_EQ(panelText(), "Your location could not be found accurately enough. (Timeout)");
+}
+
+TEST_F(GPSManagerTest, AFixOffTheGlobeOrWithAnImpossibleAccuracyCountsAsNoFix)
+{
+    // Set field by field: the constructor would make any of these the empty coordinate.
+    const auto fix = [](double latitude, double longitude, double accuracy) {
+        QGeoCoordinate coordinate;
+        coordinate.setLatitude(latitude);
+        coordinate.setLongitude(longitude);
+        return PositionReport{.coordinate = coordinate, .accuracy = accuracy};
+    };
+    const PositionReport cases[] = {
+        fix(qQNaN(), qQNaN(), 10),   fix(90.5, 5.668, 10),   fix(52.283, -180.5, 10),
+        fix(52.283, 5.668, qQNaN()), fix(52.283, 5.668, -1),
+    };
+    startMachine(MESSAGING_STATUS_ONPARK);
+    for (const PositionReport &report : cases) {
+        device().setPosition(report);
+        passFixes(3);
+        EXPECT_EQ(gps().state(), GPSManager::State::STATE_PENDING)
+            << report.coordinate->toString().toStdString() << " " << report.accuracy;
+        EXPECT_EQ(panelText(), "Finding your location…");
+    }
+    clock.advance(GPSManager::fetchGPSTimeOutInMiliseconds);
+    EXPECT_EQ(panelText(), "Your location could not be found accurately enough. (Timeout)");
+    EXPECT_TRUE(server.requests("registerToken").isEmpty());
 }
 
 TEST_F(GPSManagerTest, DeniedLocationIsTriedOnceThenReported)

@@ -2,6 +2,7 @@
 
 #include "core/QMConstants.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/InputLimits.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(MessageManagerTest, AReplyBeyondItsLimitCarriesNoMessage)
     EXPECT_FALSE(PopupManager::hasOpenPopups());
     EXPECT_TRUE(log.contains("request failed: The reply is larger than 16384 bytes."));
 
-    publish({title + QByteArray(MessageManager::MaxReplyBytes - title.size(), 'x')});
+    publish({title + QByteArray(InputLimits::MaxAppMessageReplyBytes - title.size(), 'x')});
     check();
     EXPECT_TRUE(sees("Title"));
 }

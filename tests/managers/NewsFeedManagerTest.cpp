@@ -4,6 +4,7 @@
 #include "demoserver/HostileFeeds.h"
 #include "managers/news/NewsFeed.h"
 #include "managers/park/ParkManager.h"
+#include "platform/InputLimits.h"
 #include "platform/Text.h"
 #include "support/AppTest.h"
 
@@ -122,27 +123,28 @@ TEST(NewsFeedTest, ReadsNoMoreThanItsLimitOfMessages)
     const auto items = [](qsizetype count) {
         return "<news>" + QByteArray("<i><title>Card</title></i>").repeated(count) + "</news>";
     };
-    const NewsFeed::Parsed full = NewsFeed::parse(items(NewsFeed::MaxItems));
-    EXPECT_EQ(full.items->size(), NewsFeed::MaxItems);
+    const NewsFeed::Parsed full = NewsFeed::parse(items(InputLimits::MaxNewsItems));
+    EXPECT_EQ(full.items->size(), InputLimits::MaxNewsItems);
     EXPECT_FALSE(full.cut);
 
-    const NewsFeed::Parsed cut = NewsFeed::parse(items(NewsFeed::MaxItems + 1) + "<not closed");
+    const NewsFeed::Parsed cut = NewsFeed::parse(items(InputLimits::MaxNewsItems + 1) + "<not closed");
     ASSERT_TRUE(cut.items) << "what lies beyond the limit is not read";
-    EXPECT_EQ(cut.items->size(), NewsFeed::MaxItems);
+    EXPECT_EQ(cut.items->size(), InputLimits::MaxNewsItems);
     EXPECT_TRUE(cut.cut);
 }
 
 TEST(NewsFeedTest, AFieldIsCutAtItsLimitAndAMarkupFieldBeforeAHalfTag)
 {
     // The limit falls on the "<" of "</b>" after the first, and on its "b" after the second.
-    const QString limit = QString("x").repeated(NewsFeed::MaxFieldLength - 7);
+    const QString limit = QString("x").repeated(InputLimits::MaxNewsFieldLength - 7);
     for (const QString &head : {limit, limit + 'x'}) {
         const QByteArray field = (head + "<b>a</b> and more").toUtf8();
         const NewsFeed::Parsed parsed =
             NewsFeed::parse("<n><i><title><![CDATA[" + field + "]]></title><short_content><![CDATA[" + field
                             + "]]></short_content><content><![CDATA[" + field + "]]></content></i></n>");
         const NewsItem &item = parsed.items->at(0);
-        EXPECT_EQ(item.title, (head + "<b>a</b> and more").left(NewsFeed::MaxFieldLength)) << "plain text";
+        EXPECT_EQ(item.title, (head + "<b>a</b> and more").left(InputLimits::MaxNewsFieldLength))
+            << "plain text";
         EXPECT_EQ(item.short_content, head + "<b>a");
         EXPECT_EQ(item.content, head + "<b>a");
         EXPECT_EQ(item.cardText, head + "<b>a</b>");
@@ -236,10 +238,11 @@ TEST_F(NewsFeedManagerTest, AFeedBeyondItsLimitsIsCutOrRefusedAndSaysSo)
     server.route("/newsfeed/getXML/.*", demo::Reply{demo::HostileFeeds::manyItems(1'000'000)});
     load();
     EXPECT_FALSE(failed);
-    EXPECT_EQ(NewsFeedManager::getInstance().newsList()->items.size(), NewsFeed::MaxItems);
+    EXPECT_EQ(NewsFeedManager::getInstance().newsList()->items.size(), InputLimits::MaxNewsItems);
     EXPECT_TRUE(log.contains("the feed holds more than 500 messages; the rest is left out."));
 
-    server.route("/newsfeed/getXML/.*", demo::Reply{demo::HostileFeeds::manyItems(NewsFeed::MaxFeedBytes)});
+    server.route("/newsfeed/getXML/.*",
+                 demo::Reply{demo::HostileFeeds::manyItems(InputLimits::MaxNewsFeedBytes)});
     load();
     EXPECT_TRUE(failed);
     EXPECT_TRUE(log.contains("request failed: The reply is larger than 8388608 bytes."));

@@ -2,6 +2,7 @@
 
 #include "core/QM.h"
 #include "managers/gps/GPSManager.h"
+#include "platform/InputLimits.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
 
@@ -65,18 +66,26 @@ TEST_P(PushMessagingManagerTest, ANotificationNamesAMessageAndInTheBackgroundIts
     }
 }
 
-TEST_P(PushMessagingManagerTest, AnEmptyOrOversizedNotificationChangesNothing)
+TEST_P(PushMessagingManagerTest, ADroppedNotificationStillLeavesTheAppInTheForeground)
 {
-    device().setForeground(false);
-    const QString oversized = "5_0_9" + QString(PushMessagingManager::MaxPayloadLength, '0');
-    for (const QString &payload : {QString(), QString("<null>"), oversized})
-        ASSERT_TRUE(device().push().deliver(payload));
-    EXPECT_EQ(PushMessagingManager::getInstance().storedItemIndex(), -1);
-    EXPECT_TRUE(log.contains("is longer than 4096; it is ignored."));
-    ASSERT_TRUE(device().push().deliver("3_0_4"));
-    driver().settle();
-    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_TIME) << "the app still counts as in the background";
-    EXPECT_EQ(device().playedSounds().size(), onPhone() ? 4 : 0) << "Android plays its sound for each";
+    // Field 3 names message 9; a fourth field, which nobody reads, pads the payload to its length.
+    const auto padded = [](qsizetype length) {
+        const QString fields = "3_0_9_";
+        return fields + QString(length - fields.size(), 'x');
+    };
+    const qsizetype limit = InputLimits::MaxPushPayloadLength;
+    for (const QString &dropped : {QString(), QString("<null>"), padded(limit + 1)}) {
+        arrives(dropped, true);
+        EXPECT_EQ(PushMessagingManager::getInstance().storedItemIndex(), -1) << dropped.size();
+        arrives("1", false);
+        EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_HOME) << "after " << dropped.size() << " characters";
+    }
+    EXPECT_TRUE(log.contains("a payload of 4097 characters is longer than 4096; it is ignored."));
+
+    arrives(padded(limit), true);
+    EXPECT_EQ(selectedTab(), MainTabs::TABBARINDEX_TIME);
+    EXPECT_EQ(PushMessagingManager::getInstance().storedItemIndex(), 9);
+    EXPECT_EQ(device().playedSounds().size(), onPhone() ? 7 : 0) << "Android plays its sound for each";
 }
 
 } // namespace

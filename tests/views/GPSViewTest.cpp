@@ -93,7 +93,7 @@ TEST_P(GPSViewTest, OpeningThePanelLeavesAChangeUnderWayAlone)
     waitUntil([] { return gps().storedOption() == MESSAGING_STATUS_ALWAYS; });
 
     openPanel();
-    device().setPosition({.coordinate = {52.283, 5.668}, .accuracy = 10});
+    device().setPosition({.coordinate = QGeoCoordinate(52.283, 5.668), .accuracy = 10});
     tap("usegps");
     EXPECT_FALSE(rowsEnabled());
     closePanel();

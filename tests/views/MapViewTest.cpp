@@ -9,6 +9,7 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "managers/resources/ParkResourceManager.h"
 #include "platform/Density.h"
+#include "platform/InputLimits.h"
 #include "platform/Storage.h"
 #include "support/AppTest.h"
 #include "support/TestPictures.h"
@@ -222,9 +223,9 @@ TEST_P(MapViewTest, AListOfTwentyThousandPinsShowsTheFirstFewHundredAndTheMapSta
     serveMap(list);
     openMap();
     const QList<HotspotPin *> shown = pins();
-    ASSERT_EQ(shown.size(), HotspotContainer::MAX_PINS);
+    ASSERT_EQ(shown.size(), InputLimits::MaxMapPins);
     EXPECT_TRUE(log.contains("the list holds 20000 pins; the map shows the first 200"));
-    const HotspotListEntry last = parseHotspotList(list)->at(HotspotContainer::MAX_PINS - 1);
+    const HotspotListEntry last = parseHotspotList(list)->at(InputLimits::MaxMapPins - 1);
     EXPECT_EQ(shown.back()->position(), QPointF(last.x, last.y));
 
     driver().drag({300, 300}, {100, 200});

@@ -5,11 +5,13 @@
 #include "managers/gps/GPSManager.h"
 #include "managers/news/NewsFeedManager.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/InputLimits.h"
 #include "support/AppTest.h"
 #include "views/QMMainTabBarView.h"
 
 #include <QElapsedTimer>
 #include <QStringEncoder>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -218,6 +220,37 @@ TEST_P(NewsViewTest, TheFiveMinuteRefreshShowsWhatIsNewAndKeepsThePlaceOtherwise
     EXPECT_FALSE(sees("newsCard1"));
 }
 
+TEST_P(NewsViewTest, ShownCardsOpenTheirMessagesWhileARefetchIsPendingAndAfterItFailed)
+{
+    serveFeed("<i><id>1</id><action>open</action><open_message>3</open_message><title>Sauna</title></i>"
+              "<i><id>2</id><action>open</action><open_message>4</open_message><title>Bikes</title></i>"
+              "<i><id>3</id><action>nothing</action><content>The sauna opens at ten.</content></i>"
+              "<i><id>4</id><action>nothing</action><content>Bikes for hire at the reception.</content></i>");
+    openNews();
+    struct Case {
+        demo::Reply reply;
+        const char *card;
+        const char *message;
+    };
+    const Case cases[] = {
+        {{.fault = demo::Reply::Fault::Stall}, "newsCard0", "The sauna opens at ten."},
+        {demo::Reply::error(500), "newsCard1", "Bikes for hire at the reception."},
+    };
+    for (const auto &[reply, card, message] : cases) {
+        server.route("/newsfeed/getXML/.*", reply);
+        const qsizetype before = fetches();
+        openTab(MainTabs::TABBARINDEX_HOME);
+        openTab(MainTabs::TABBARINDEX_NEWS);
+        waitUntil([&] { return fetches() > before; });
+        if (reply.status != 200)
+            waitFor("Loading failed. Please try again later.");
+        tap(card);
+        EXPECT_TRUE(sees(message)) << card;
+        if (onPhone())
+            pressBack();
+    }
+}
+
 TEST_P(NewsViewTest, ALinkOpensAlsoFromACardThatDoesNotReact)
 {
     const QString link = server.origin() + "/mobile.php";
@@ -272,9 +305,32 @@ TEST_P(NewsViewTest, FeedsInOtherEncodingsOrWithHostileMarkupShowTheirCards)
         const ScreenItem card = waitFor(title);
         const auto *text = card.item->parentItem()->findChild<QQuickItem *>("short_content");
         ASSERT_NE(text, nullptr) << describe(title);
-        EXPECT_LE(text->property("text").toString().count("</"), HtmlDialect::MaxNesting) << describe(title);
+        EXPECT_LE(text->property("text").toString().count("</"), InputLimits::MaxHtmlNesting)
+            << describe(title);
         EXPECT_TRUE(shownTexts().join("|").contains(shortText)) << describe(title);
     }
+}
+
+TEST_P(NewsViewTest, CardsLeaveOutScriptsStylesAndFramesWithWhatTheyHold)
+{
+    // Escaped as character data, and as elements of the feed.
+    const QByteArray hidden =
+        R"(<script>alert("S")</script><style>body{color:red}</style><iframe>IFR</iframe>)";
+    serveFeed("<i><id>1</id><title>Escaped</title><short_content><![CDATA[" + hidden
+              + R"(<b title="1 > 0">Pool</b> party]]></short_content></i>)"
+              + "<i><id>2</id><title>Markup</title><short_content>" + hidden
+              + R"(<b title="1 &gt; 0">Pool</b> party</short_content></i>)");
+    openNews();
+    for (const char *card : {"newsCard0", "newsCard1"}) {
+        const auto *text = waitFor(card).item->findChild<QQuickItem *>("short_content");
+        ASSERT_NE(text, nullptr) << card;
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(text->property("text").toString()).toPlainText(),
+                  "Pool party")
+            << card;
+    }
+    const QString shown = shownTexts().join('|');
+    for (const char *leak : {"alert", "color", "IFR", "0\">"})
+        EXPECT_FALSE(shown.contains(leak)) << leak;
 }
 
 TEST_P(NewsViewTest, AHugeOrUnclosedMessageOpensAtOnce)

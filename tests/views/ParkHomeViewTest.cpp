@@ -6,6 +6,7 @@
 #include "managers/MessageManager.h"
 #include "managers/activities/ActivitiesManager.h"
 #include "managers/advertisement/AdvertisementManager.h"
+#include "platform/InputLimits.h"
 #include "support/AppTest.h"
 #include "support/TestPictures.h"
 #include "views/QMMainTabBarView.h"
@@ -31,7 +32,7 @@ TEST(ParkHomeClickAreaTest, KeepsTheFirstAreasUpToTheLimitOfAFileThatIsWholeXml)
     const QByteArray many = demo::crowdedTapAreas(10'000, {580, 2262});
     const auto areas = ParkHomeClickArea::createClickAreasWithXMLList(many);
     ASSERT_TRUE(areas);
-    ASSERT_EQ(areas->size(), ParkHomeClickArea::MaxClickAreas);
+    ASSERT_EQ(areas->size(), InputLimits::MaxClickAreas);
     EXPECT_EQ(areas->last().action, "https://example.com/area/99");
     EXPECT_TRUE(log.contains("the file has 10000 areas; only the first 100 are used"));
 
@@ -191,7 +192,7 @@ TEST_P(ParkHomeViewTest, AFileOfTenThousandAreasGivesTheFirstHundredAndAReturnKe
     };
     waitUntil([&] { return !areas().isEmpty(); });
     const QList<QQuickItem *> first = areas();
-    ASSERT_EQ(first.size(), ParkHomeClickArea::MaxClickAreas);
+    ASSERT_EQ(first.size(), InputLimits::MaxClickAreas);
     EXPECT_EQ(first.last()->property("objectName"), "clickArea99");
 
     openTab(MainTabs::TABBARINDEX_TIME);

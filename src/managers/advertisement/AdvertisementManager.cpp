@@ -9,6 +9,7 @@
 #include "managers/park/ParkManager.h"
 #include "managers/resources/ContentCache.h"
 #include "platform/Http.h"
+#include "platform/InputLimits.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Logger.h"
 #include "platform/Text.h"
@@ -74,7 +75,7 @@ void AdvertisementManager::loadTodaysAdvertisementSet()
         QMConstants::QMAdvertisementDownloadURL(),
         {{"[PARK_ID]", QString::number(park->getParkId())},
          {"[LANGUAGE]", LanguageManager::getInstance().currentLocaleToAdvertisementLanguage().toLower()}});
-    Http::send({.url = url, .maxBodyInMemory = AdvertisementSet::MaxReplyBytes}, _request.get(),
+    Http::send({.url = url, .maxBodyInMemory = InputLimits::MaxAdvertisementReplyBytes}, _request.get(),
                [this](const HttpReply &reply) { replyHandler(reply); });
 }
 
@@ -141,10 +142,10 @@ void AdvertisementManager::replyHandler(const HttpReply &reply)
     }
 
     QList<AdvertisementEntry> &entries = std::get<QList<AdvertisementEntry>>(parsed);
-    if (entries.size() > AdvertisementSet::MaxAdvertisements) {
+    if (entries.size() > InputLimits::MaxAdvertisements) {
         logger.warn("replyHandler, the set holds {0} advertisements; only the first {1} are fetched.",
-                    entries.size(), AdvertisementSet::MaxAdvertisements);
-        entries.resize(AdvertisementSet::MaxAdvertisements);
+                    entries.size(), InputLimits::MaxAdvertisements);
+        entries.resize(InputLimits::MaxAdvertisements);
     }
     _online = std::make_unique<OnlineLoad>();
     QList<std::pair<SetImage *, QString>> downloads;

@@ -19,11 +19,6 @@ struct AdvertisementEntry {
 namespace AdvertisementSet {
 
 inline constexpr int NumSlots = 5;
-/// The largest reply that is read: five advertisements of a few lines each come to a kilobyte or two.
-inline constexpr qint64 MaxReplyBytes = qint64{256} * 1024;
-/// The most advertisements of a reply whose pictures are fetched. Five fill the slots; a few more may
-/// stand in for pictures that fail, but each one costs a download.
-inline constexpr qsizetype MaxAdvertisements = 4 * NumSlots;
 
 /// Why a reply gives no advertisements.
 struct NotXml {

@@ -258,9 +258,16 @@ void GPSManager::turnOff()
 
 void GPSManager::handleLocationRequest(const QGeoPositionInfo &fix)
 {
-    _state = State::STATE_HANDLING_GPS;
     const double hAcc = accuracyOf(fix, QGeoPositionInfo::HorizontalAccuracy);
     const double vAcc = accuracyOf(fix, QGeoPositionInfo::VerticalAccuracy);
+    // A source may report a place off the globe or an accuracy that cannot be: such a fix tells nothing, and
+    // the determination waits for the next, or for its time-out.
+    if (!fix.coordinate().isValid() || !(hAcc >= 0) || !(vAcc >= 0)) {
+        logger.debug("handleLocationRequest, a fix at {0}, {1} with accuracy {2}, {3} is ignored.",
+                     fix.coordinate().latitude(), fix.coordinate().longitude(), hAcc, vAcc);
+        return;
+    }
+    _state = State::STATE_HANDLING_GPS;
     _panel.setFix(fix.coordinate().longitude(), fix.coordinate().latitude(), hAcc, vAcc);
 
     if (hAcc > ParkLocator::maxAccuracyInMeters || vAcc > ParkLocator::maxAccuracyInMeters) {

@@ -2,10 +2,12 @@
 
 #include "components/HtmlDialect.h"
 #include "core/QMConstants.h"
+#include "platform/InputLimits.h"
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -92,9 +94,9 @@ private:
     /// that no half of a tag shows as text.
     QString kept(const QString &text) const
     {
-        if (text.size() <= NewsFeed::MaxFieldLength)
+        if (text.size() <= InputLimits::MaxNewsFieldLength)
             return text;
-        QString cut = text.left(NewsFeed::MaxFieldLength);
+        QString cut = text.left(InputLimits::MaxNewsFieldLength);
         if (const qsizetype start = cut.lastIndexOf('<');
             (_field == "short_content" || _field == "content") && start > cut.lastIndexOf('>'))
             cut.truncate(start);
@@ -104,7 +106,7 @@ private:
     /// What lies beyond the kept length is read but not held; blanks at the front may still go.
     void append(const QString &piece)
     {
-        if (_taken && _text.size() <= 2 * NewsFeed::MaxFieldLength)
+        if (_taken && _text.size() <= 2 * InputLimits::MaxNewsFieldLength)
             _text += piece;
     }
 
@@ -144,9 +146,9 @@ NewsFeed::Parsed NewsFeed::parse(const QByteArray &document)
         if (reader.isDTD() && !reader.entityDeclarations().isEmpty())
             return {.error = "The feed declares entities."};
         if (reader.isStartElement()) {
-            if (++depth > XmlElement::MaxDepth)
+            if (++depth > InputLimits::MaxXmlDepth)
                 reader.raiseError("Nested too deep");
-            else if (depth == ItemDepth && items.size() == MaxItems)
+            else if (depth == ItemDepth && items.size() == InputLimits::MaxNewsItems)
                 return {.items = std::move(items), .cut = true};
             else if (depth == ItemDepth)
                 item.emplace();

@@ -4,6 +4,7 @@
 #include "managers/LanguageManager.h"
 #include "managers/news/NewsFeed.h"
 #include "managers/park/ParkManager.h"
+#include "platform/InputLimits.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Logger.h"
 #include "platform/Properties.h"
@@ -27,7 +28,7 @@ void NewsFeedManager::loadNewsXML()
                    {{"[PARK_ID]", QString::number(park->getParkId())}, {"[LANGUAGE]", language}});
     // The answer of an earlier request, or its reading, no longer reaches the list.
     _request = std::make_unique<QObject>();
-    Http::send({.url = url, .maxBodyInMemory = NewsFeed::MaxFeedBytes}, _request.get(),
+    Http::send({.url = url, .maxBodyInMemory = InputLimits::MaxNewsFeedBytes}, _request.get(),
                [this](const HttpReply &reply) { handleReply(reply); });
 
     // A request between two ticks leaves them where they are.
@@ -63,7 +64,7 @@ void NewsFeedManager::takeFeed(const NewsFeed::Parsed &parsed)
     logger.debug("initNewsList");
     if (parsed.cut)
         logger.warn("initNewsList, the feed holds more than {0} messages; the rest is left out.",
-                    NewsFeed::MaxItems);
+                    InputLimits::MaxNewsItems);
     _list->items = *parsed.items;
     _loading = false;
     emit newsLoaded();

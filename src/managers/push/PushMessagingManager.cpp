@@ -8,9 +8,12 @@
 #include "managers/news/NewsFeedManager.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
+#include "platform/InputLimits.h"
 #include "platform/Logger.h"
 #include "platform/PushService.h"
 #include "utils/DeviceUtils.h"
+
+#include <QScopeGuard>
 
 namespace {
 const Logger logger("PushMessagingManager");
@@ -155,14 +158,17 @@ void PushMessagingManager::notificationHandler(const QVariant &parameters)
 void PushMessagingManager::processPushMessageData(const QVariant &data)
 {
     logger.debug("processPushMessage Data");
+    // Whatever it holds, a notification that arrived finds the app in the foreground afterwards: one that
+    // is dropped must not leave the next one, shown in the foreground, to switch tabs.
+    const auto inForeground = qScopeGuard([this] { _appOnForeground = true; });
     const QString text = data.toString();
     if (!data.isValid() || text.isEmpty() || text == "<null>") {
         logger.debug(" - No Data");
         return;
     }
-    if (text.size() > MaxPayloadLength) {
+    if (text.size() > InputLimits::MaxPushPayloadLength) {
         logger.warn("processPushMessage Data, a payload of {0} characters is longer than {1}; it is ignored.",
-                    text.size(), MaxPayloadLength);
+                    text.size(), InputLimits::MaxPushPayloadLength);
         return;
     }
     logger.debug("data: {0}", text);
@@ -179,5 +185,4 @@ void PushMessagingManager::processPushMessageData(const QVariant &data)
             && tab <= MainTabs::TABBARINDEX_SHOP)
             tabs->navigateToIndex(tab);
     }
-    _appOnForeground = true;
 }

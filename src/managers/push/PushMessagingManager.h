@@ -11,9 +11,6 @@ class PushMessagingManager : public QObject, public Singleton<PushMessagingManag
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds _tokenRequestTimeoutInMS{5000};
-    /// The longest notification payload that is read. Push services deliver at most 4 KB, and the fields
-    /// that name a tab and a message take a few characters.
-    static constexpr qsizetype MaxPayloadLength = 4096;
 
     /// Asks the platform for a token first when there is none.
     void updateToken();

@@ -33,9 +33,9 @@ void SimulatedPositionSource::report()
     }
     _error = NoError;
     // Until it has a fix, a source reports nothing.
-    if (!_report->coordinate.isValid())
+    if (!_report->coordinate)
         return;
-    _last = QGeoPositionInfo(_report->coordinate, Clock::current().now());
+    _last = QGeoPositionInfo(*_report->coordinate, Clock::current().now());
     _last.setAttribute(QGeoPositionInfo::HorizontalAccuracy, _report->accuracy);
     _last.setAttribute(QGeoPositionInfo::VerticalAccuracy, _report->accuracy);
     emit positionUpdated(_last);

@@ -4,12 +4,16 @@
 
 #include <QGeoPositionInfoSource>
 
+#include <optional>
+
 /// What the simulated device's position source reports: a place, nothing while it has no fix, or that the
-/// guest denied access. A device whose position service cannot start makes no source at all.
+/// guest denied access. A device whose position service cannot start makes no source at all. Like a real
+/// source, it passes on a place or an accuracy that cannot be.
 struct PositionReport {
     bool denied = false;
     bool unavailable = false;
-    QGeoCoordinate coordinate;
+    /// None while the device has no fix.
+    std::optional<QGeoCoordinate> coordinate;
     double accuracy = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "views/food/FoodPopupContent.h"
 
 #include "components/HtmlDialect.h"
+#include "components/HtmlTags.h"
 #include "managers/food/FoodManager.h"
 #include "platform/LocalizedStrings.h"
 #include "platform/Properties.h"
@@ -22,17 +23,14 @@ QString escaped(QString text)
 
 QString FoodPopupContent::toStyledText(const QString &body)
 {
-    static const QRegularExpression tag(R"(<\s*(/?)\s*([A-Za-z][A-Za-z0-9]*)\b[^<>]*>)");
     static const QStringList kept{"b", "strong", "i", "em", "u", "br", "p", "ul", "ol", "li"};
     QString result;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch &match : tag.globalMatch(body)) {
-        result += escaped(body.sliced(copied, match.capturedStart() - copied));
-        if (const QString name = match.captured(2).toLower(); kept.contains(name))
-            result += '<' + match.captured(1) + name + '>';
-        copied = match.capturedEnd();
-    }
-    result += escaped(body.sliced(copied));
+    HtmlTags::read(
+        body, [&result](QStringView text) { result += escaped(text.toString()); },
+        [&result](const HtmlTags::Tag &tag) {
+            if (kept.contains(tag.name))
+                result += (tag.isEnd ? "</" : "<") + tag.name + '>';
+        });
     // Closes what the content left open and keeps nesting shallow: the text comes from the park's database.
     return HtmlDialect::clean(result.replace('\n', "<br>"));
 }

@@ -1,6 +1,7 @@
 #include "views/home/ParkHomeClickArea.h"
 
 #include "platform/Device.h"
+#include "platform/InputLimits.h"
 #include "platform/Logger.h"
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
@@ -23,7 +24,7 @@ std::optional<QList<ParkHomeClickArea>> ParkHomeClickArea::createClickAreasWithX
     QList<ParkHomeClickArea> areas;
     qsizetype count = 0;
     const bool read = XmlElement::parseChildren(xml, [&areas, &count](const XmlElement &area) {
-        if (++count > MaxClickAreas)
+        if (++count > InputLimits::MaxClickAreas)
             return;
         areas << ParkHomeClickArea{
             {number(area, "x"), number(area, "y"), number(area, "width"), number(area, "height")},
@@ -31,9 +32,9 @@ std::optional<QList<ParkHomeClickArea>> ParkHomeClickArea::createClickAreasWithX
     });
     if (!read)
         return std::nullopt;
-    if (count > MaxClickAreas)
+    if (count > InputLimits::MaxClickAreas)
         logger.warn("createClickAreasWithXMLList, the file has {0} areas; only the first {1} are used", count,
-                    MaxClickAreas);
+                    InputLimits::MaxClickAreas);
     return areas;
 }
 

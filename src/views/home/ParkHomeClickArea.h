@@ -14,10 +14,6 @@ struct ParkHomeClickArea {
     Q_PROPERTY(QRectF rect MEMBER rect CONSTANT)
     Q_PROPERTY(QString action MEMBER action CONSTANT)
 public:
-    /// A welcome picture shows a few signs to tap, and each area becomes an item of the home: areas after
-    /// this many are left out, and the log says so.
-    static constexpr int MaxClickAreas = 100;
-
     /// Every child of the root is an area; a missing number reads as 0. Nothing for a text that is not XML.
     static std::optional<QList<ParkHomeClickArea>> createClickAreasWithXMLList(const QByteArray &xml);
 

@@ -2,6 +2,7 @@
 
 #include "core/MainTabs.h"
 #include "managers/resources/ParkResourceManager.h"
+#include "platform/InputLimits.h"
 #include "platform/Layouts.h"
 #include "platform/Logger.h"
 #include "platform/Runtime.h"
@@ -29,7 +30,7 @@ ListOutcome readList(const QString &file)
     ListOutcome outcome{{}, parseHotspotList(content.bytes)};
     if (outcome.entries) {
         outcome.count = std::ssize(*outcome.entries);
-        outcome.entries->resize(std::min<qsizetype>(outcome.count, HotspotContainer::MAX_PINS));
+        outcome.entries->resize(std::min<qsizetype>(outcome.count, InputLimits::MaxMapPins));
     }
     return outcome;
 }
@@ -57,9 +58,9 @@ void HotspotContainer::loadList()
             if (load != _load)
                 return;
             if (outcome.entries) {
-                if (outcome.count > MAX_PINS)
+                if (outcome.count > InputLimits::MaxMapPins)
                     logger.warn("createPinsWithXMLList, the list holds {0} pins; the map shows the first {1}",
-                                outcome.count, MAX_PINS);
+                                outcome.count, InputLimits::MaxMapPins);
                 createPinsWithXMLList(*outcome.entries);
                 return;
             }

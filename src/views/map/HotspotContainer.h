@@ -14,9 +14,6 @@ class HotspotContainer : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 public:
-    /// So many pins cover half of a large map; beyond that they hide the map they point into, and drawing
-    /// them all would hold up every frame of a pan.
-    static constexpr int MAX_PINS = 200;
     /// The pins made in one go: they appear over a few frames, and the map keeps taking touches meanwhile.
     static constexpr int PINS_PER_STEP = 50;
 

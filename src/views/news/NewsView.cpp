@@ -153,10 +153,9 @@ void NewsView::onNewsItemClickedOpen(const NewsItem &item)
         return;
     if (!QM::isPhone())
         placeMessage(std::nullopt);
-    if (const QList<NewsItem> *items = listAtHand()) {
-        if (const NewsItem *target = findItem(*items, &NewsItem::id, item.openMessage))
-            openNewsMessage(*target);
-    }
+    // Among the cards on display: during a refetch, and after a failed one, the manager's list is empty.
+    if (const NewsItem *target = findItem(_news.rows(), &NewsItem::id, item.openMessage))
+        openNewsMessage(*target);
 }
 
 void NewsView::onNewsItemClickedGoto(const NewsItem &item)

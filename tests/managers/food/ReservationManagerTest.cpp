@@ -1,6 +1,7 @@
 #include "managers/food/reservation/ReservationManager.h"
 
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/InputLimits.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
@@ -174,8 +175,8 @@ TEST_F(ReservationManagerTest, RepliesAreReadWhateverTheirHttpStatus)
         {R"(<x><answer status="ok"/></x>)", 200, {false, 0, ""}},
         {R"(<x><request status="ok"/><request status="ok"/></x>)", 200, {false, 0, ""}},
         {"Internal error", 502, {false, 0, ""}},
-        {R"(<x><request status="ok" statusCode="0"/>)" + QByteArray(ReservationManager::MaxReplyBytes, ' ')
-             + "</x>",
+        {R"(<x><request status="ok" statusCode="0"/>)"
+             + QByteArray(InputLimits::MaxReservationReplyBytes, ' ') + "</x>",
          200,
          {false, ReservationEvent::TransportFailure, ""}},
     };

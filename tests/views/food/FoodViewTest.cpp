@@ -5,6 +5,7 @@
 #include "components/tips/TipSlider.h"
 #include "core/QM.h"
 #include "managers/popupmanager/PopupManager.h"
+#include "platform/InputLimits.h"
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
@@ -393,9 +394,10 @@ TEST(FoodPopupContentTest, BodyTextKeepsSimpleMarkupAndLoadsNothing)
              {"<a href='tel:1'>call</a> & <p style=\"color:red\">go</p>", "call &amp; <p>go</p>"},
              {"1 < 2 &amp; 3 > 2\nnext", "1 &lt; 2 &amp; 3 &gt; 2<br>next"},
              {"<i>never closed", "<i>never closed</i>"},
+             {"<script>alert(1)</script><style>p{}</style><p title='a > b'>menu</p>", "<p>menu</p>"},
              {QString("<b>").repeated(5000) + "deep",
-              QString("<b>").repeated(HtmlDialect::MaxNesting) + "deep"
-                  + QString("</b>").repeated(HtmlDialect::MaxNesting)},
+              QString("<b>").repeated(InputLimits::MaxHtmlNesting) + "deep"
+                  + QString("</b>").repeated(InputLimits::MaxHtmlNesting)},
          })
         EXPECT_EQ(FoodPopupContent::toStyledText(body), styled) << body.toStdString();
 }

@@ -12,8 +12,6 @@ class ReservationManager : public QObject, public Singleton<ReservationManager> 
     Q_OBJECT
 public:
     static constexpr auto RESERVATION_STORAGE_DATA_FILE = ".QMReservationData";
-    /// The largest reply that is read: the server answers with one short status element.
-    static constexpr qint64 MaxReplyBytes = qint64{64} * 1024;
 
     /// The request under way, or none when an alert about the input is open. `form` shows the reply; one
     /// that comes after the form has gone is only logged.
