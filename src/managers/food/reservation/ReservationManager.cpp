@@ -177,7 +177,12 @@ ReservationRequestId ReservationManager::send(const QString &url, FormFields fie
 {
     const auto id = ReservationRequestId{++_requestsSent};
     Http::send(
-        {.url = url, .form = std::move(fields), .acceptErrorStatus = true, .maxBodyInMemory = MaxReplyBytes},
+        // The server may have booked it however late it answers, so only its answer says how it went.
+        {.url = url,
+         .form = std::move(fields),
+         .waitsForAnswer = true,
+         .acceptErrorStatus = true,
+         .maxBodyInMemory = MaxReplyBytes},
         this, [this, id, form = QPointer(&form)](const HttpReply &reply) {
             ReservationEvent event{.statusCode = ReservationEvent::TransportFailure};
             if (reply.ok())
