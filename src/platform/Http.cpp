@@ -16,7 +16,7 @@ Http::Http()
 HttpTransfer *Http::send(HttpRequest request, QObject *context, HttpTransfer::Handler handler)
 {
     Http &http = Runtime::current().http();
-    const bool endsOnSilence = !request.form;
+    const bool endsOnSilence = !request.waitsForAnswer;
     auto *job = new HttpJob(std::move(request), Storage::path());
     job->moveToThread(http._thread.resident().thread());
     auto *transfer = new HttpTransfer(job, std::move(handler), context, endsOnSilence);

@@ -38,8 +38,7 @@ private:
 /// The HTTP client. Network and disk work run on a thread of its own; nothing is cached.
 class Http {
 public:
-    /// A download that stays silent this long has failed. A form has no such limit: the server may have
-    /// acted on it, so only its answer says how it went.
+    /// A request that stays silent this long has failed, unless it waits for its answer.
     static constexpr std::chrono::seconds SilenceLimit{30};
 
     Http();

@@ -14,8 +14,11 @@ struct HttpRequest {
     /// Only http and https addresses are fetched.
     QString url;
     QList<std::pair<QByteArray, QByteArray>> headers;
-    /// Makes the request a form-encoded POST, which waits for its answer however long the server is silent.
+    /// Makes the request a form-encoded POST.
     std::optional<FormFields> form;
+    /// Waits for the answer however long the server is silent, for a request that the server may have acted
+    /// on by then, such as a booking. Any other request fails after `Http::SilenceLimit` of silence.
+    bool waitsForAnswer = false;
     /// Streams the body to this file instead of to memory. Only a complete, non-empty body replaces it.
     QString targetFile;
     /// A status of 400 or above is an answer like any other, not a failure.

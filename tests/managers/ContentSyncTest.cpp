@@ -350,6 +350,28 @@ TEST_F(ContentSyncTest, AnEmptyReplyIsFetchedAgainAtTheNextLoad)
     EXPECT_EQ(fetched(), QStringList());
 }
 
+TEST_F(ContentSyncTest, AFileThatArrivedEmptyAndFailsAgainLeavesTheStoredPackageInUse)
+{
+    // Only the missing file is wanted, whatever room the whole package would need.
+    servePackage({.files = {PackageFile::of("a", "1"), PackageFile::of("b", "1")}, .totalSize = "1e18"});
+    failFile("a", {.status = 204});
+    EXPECT_EQ(download(), Outcome::Error) << "no room for a new package";
+    servePackage({.files = {PackageFile::of("a", "1"), PackageFile::of("b", "1")}});
+    failFile("a", {.status = 204});
+    EXPECT_EQ(download(), Outcome::Complete);
+    servePackage({.files = {PackageFile::of("a", "1"), PackageFile::of("b", "1")}, .totalSize = "1e18"});
+
+    for (const demo::Reply &failure : {demo::Reply::error(500), demo::Reply{.status = 204}}) {
+        failFile("a", failure);
+        EXPECT_EQ(download(false), Outcome::Complete) << "the version the guest has stays in use";
+        EXPECT_EQ(fetched(), QStringList{"a"});
+        server.dropLastRoute();
+    }
+    EXPECT_EQ(download(false), Outcome::Complete);
+    EXPECT_EQ(fetched(), QStringList{"a"}) << "only what is missing is asked for again";
+    EXPECT_EQ(stored("cache/5/nl/a"), "1");
+}
+
 TEST_F(ContentSyncTest, ClosingTheParkCancelsAnUnansweredManifestRequest)
 {
     serve({{"a", "1"}});

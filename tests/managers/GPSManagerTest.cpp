@@ -5,6 +5,7 @@
 #include "managers/push/PushMessagingManager.h"
 #include "platform/Http.h"
 #include "support/AppTest.h"
+#include "support/HeldReply.h"
 
 #include <QtEndian>
 
@@ -240,6 +241,22 @@ TEST_F(GPSManagerTest, AFailureIsShownAfterTheGuestsChangeAndTheRegistrationWait
     setNetwork(true);
     waitUntil([this] { return server.requests("registerToken").size() == 2; });
     EXPECT_EQ(server.requests("registerToken").last().fields["parkId"], "16");
+}
+
+TEST_F(GPSManagerTest, ARegistrationThatIsNeverAnsweredFailsAndTheGuestMayChooseAgain)
+{
+    startMachine(MESSAGING_STATUS_ALWAYS);
+    waitForPhase(Phase::PHASE_STATE_DETERMINED);
+    const HeldReply never(demo::Reply{"registered"});
+    server.route("/pushmessaging/registerToken", never.handler());
+    gps().requestSettingChange(MESSAGING_STATUS_TEST);
+    waitUntil([this] { return server.requests("registerToken").size() == 2; });
+    EXPECT_FALSE(gps().panel().optionsEnabled());
+
+    clock.advance(Http::SilenceLimit);
+    waitUntil([] { return gps().panel().optionsEnabled(); });
+    EXPECT_EQ(panelText(), "The setting could not be saved. Please try again later.");
+    EXPECT_EQ(stored(".QMMessagingSettings"), storedNumber(MESSAGING_STATUS_ALWAYS));
 }
 
 TEST_F(GPSManagerTest, OutcomesForAClosedParkLeaveTheMachineAsTheClosingLeftIt)

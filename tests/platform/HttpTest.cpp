@@ -109,11 +109,11 @@ TEST_F(HttpTest, ATransferEndsAfterThirtySilentSecondsOrWithTheNetwork)
     EXPECT_FALSE(reply->ok());
 }
 
-TEST_F(HttpTest, AFormWaitsForItsAnswerHoweverLongTheServerIsSilent)
+TEST_F(HttpTest, ARequestThatWaitsForItsAnswerOutlastsAnySilence)
 {
     HeldReply late(demo::Reply{"booked"});
     server.route("/test", late.handler());
-    send({.url = address(), .form = FormFields{{"booking", "1"}}});
+    send({.url = address(), .form = FormFields{{"booking", "1"}}, .waitsForAnswer = true});
     waitUntil([this] { return !server.requests("/test").isEmpty(); });
     clock.advance(Http::SilenceLimit + 5s);
     driver().settle();

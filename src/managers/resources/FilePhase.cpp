@@ -39,9 +39,9 @@ QList<qsizetype> findOutdated(const QList<ManifestEntry> &entries, const QList<M
 
 } // namespace
 
-FilePhase::FilePhase(int parkId, QString language, Manifest manifest, QObject *parent)
+FilePhase::FilePhase(int parkId, QString language, Manifest manifest, Kind kind, QObject *parent)
     : QObject(parent), _parkId(parkId), _language(std::move(language)),
-      _cache(Storage::path(), _parkId, _language), _manifest(std::move(manifest)),
+      _cache(Storage::path(), _parkId, _language), _manifest(std::move(manifest)), _kind(kind),
       _entries(_manifest.entriesFor(DeviceUtils::currentDeviceType()))
 {
 }
@@ -50,12 +50,13 @@ void FilePhase::start(const std::optional<Manifest> &stored)
 {
     using Plan = std::optional<QList<qsizetype>>;
     const auto makePlan =
-        [cache = _cache, storage = Storage::path(), entries = _entries,
+        [cache = _cache, storage = Storage::path(), entries = _entries, kind = _kind,
          storedEntries = stored.value_or(Manifest()).entriesFor(DeviceUtils::currentDeviceType())]() -> Plan {
         // Whatever stands in its place, as a folder there would fail every later load; but nothing behind a
         // link, which the first file written replaces.
         const QString manifest = cache.manifestFile();
-        if (!Storage::leadsOut(manifest, storage) && !Storage::removeTree(manifest))
+        if (kind == Kind::NewPackage && !Storage::leadsOut(manifest, storage)
+            && !Storage::removeTree(manifest))
             return std::nullopt;
         return findOutdated(entries, storedEntries, cache);
     };

@@ -7,12 +7,19 @@
 #include <QObject>
 #include <QSet>
 
-/// Fetches, one at a time, the files of a package that are missing or changed. No manifest is stored from
-/// its start to its end, so a stored manifest always stands for a complete package.
+/// Fetches, one at a time, the files of a package that are missing or changed, and stores the manifest last,
+/// so that a stored manifest always stands for a complete package.
 class FilePhase : public QObject {
     Q_OBJECT
 public:
-    FilePhase(int parkId, QString language, Manifest manifest, QObject *parent);
+    enum class Kind {
+        /// Another version: no manifest is stored from the start to the end.
+        NewPackage,
+        /// The version on the device, which lacks files: its manifest stays, as it lists none of them.
+        MissingFiles,
+    };
+
+    FilePhase(int parkId, QString language, Manifest manifest, Kind kind, QObject *parent);
 
     /// `stored` tells which of the files on the device are current.
     void start(const std::optional<Manifest> &stored);
@@ -33,6 +40,7 @@ private:
     QString _language;
     ContentCache _cache;
     Manifest _manifest;
+    Kind _kind;
     /// The entries for this device, and the positions of those among them that are still to be fetched.
     QList<ManifestEntry> _entries;
     QList<qsizetype> _outdated;

@@ -155,9 +155,8 @@ void ParkResourceManager::manifestDownloadCompleteHandler(const Manifests &manif
     if (sameVersion && !lacksEntriesOf(*manifests.stored, server)) {
         complete();
     } else if (sameVersion) {
-        // The guest has this version already: only what arrived empty is asked for again.
         logger.info("manifestDownloadCompleteHandler, fetching the files that arrived empty again.");
-        parseXMLToDownloadArrayAndStartDownload(manifests);
+        startFilePhase(manifests, FilePhase::Kind::MissingFiles);
     } else if (_job->force || !isLocalVersionAvailable()) {
         parseXMLToDownloadArrayAndStartDownload(manifests);
     } else {
@@ -204,11 +203,23 @@ void ParkResourceManager::parseXMLToDownloadArrayAndStartDownload(const Manifest
         handleError();
         return;
     }
+    startFilePhase(manifests, FilePhase::Kind::NewPackage);
+}
 
-    auto *phase = new FilePhase(_job->parkId, _resourcesLanguage, *manifests.server, _job.get());
+void ParkResourceManager::startFilePhase(const Manifests &manifests, FilePhase::Kind kind)
+{
+    auto *phase = new FilePhase(_job->parkId, _resourcesLanguage, *manifests.server, kind, _job.get());
     connect(phase, &FilePhase::progress, this, &ParkResourceManager::resourceProgress);
     connect(phase, &FilePhase::completed, this, &ParkResourceManager::complete);
-    connect(phase, &FilePhase::failed, this, &ParkResourceManager::handleError);
+    if (kind == FilePhase::Kind::NewPackage) {
+        connect(phase, &FilePhase::failed, this, &ParkResourceManager::handleError);
+    } else {
+        // The guest has this version already, and keeps it as it is when what it lacks does not come.
+        connect(phase, &FilePhase::failed, this, [this] {
+            logger.warn("manifestDownloadCompleteHandler, the files that arrived empty are still missing.");
+            complete();
+        });
+    }
     phase->start(manifests.stored);
 }
 

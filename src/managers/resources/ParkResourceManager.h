@@ -1,6 +1,7 @@
 #pragma once
 
 #include "managers/resources/ContentCache.h"
+#include "managers/resources/FilePhase.h"
 #include "platform/HttpMessages.h"
 #include "platform/Singleton.h"
 
@@ -72,6 +73,7 @@ private:
     void manifestDownloadErrorHandler(const QString &error);
     void answerUpdateCheck(bool sameVersion, const QString &version);
     void parseXMLToDownloadArrayAndStartDownload(const Manifests &manifests);
+    void startFilePhase(const Manifests &manifests, FilePhase::Kind kind);
     void confirm(const char *titleKey, const char *messageKey, std::function<void()> onAccepted,
                  std::function<void()> onCancelled);
     bool isLocalVersionAvailable() const;

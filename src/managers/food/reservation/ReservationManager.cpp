@@ -177,25 +177,27 @@ void ReservationManager::storeCustomerDetails(const ReservationCustomer &custome
 ReservationRequestId ReservationManager::send(const QString &url, FormFields fields, const QObject &form)
 {
     const auto id = ReservationRequestId{++_requestsSent};
-    Http::send({.url = url,
-                .form = std::move(fields),
-                .acceptErrorStatus = true,
-                .maxBodyInMemory = InputLimits::MaxReservationReplyBytes},
-               this, [this, id, form = QPointer(&form)](const HttpReply &reply) {
-                   ReservationEvent event{.statusCode = ReservationEvent::TransportFailure};
-                   if (reply.ok())
-                       event = ReservationEvent::fromReply(reply.body);
-                   else
-                       logger.error("reservationErrorHandler, error: {0}", reply.error);
-                   event.requestId = id;
-                   // The guest left the form before the answer came, and sees nothing of it.
-                   if (!form) {
-                       logger.warn(
-                           "reservationStatus, the form of request {0} has closed; the reply went unseen: "
-                           "status {1}, code {2}",
-                           quint64(id), event.status ? "ok" : "failed", event.statusCode);
-                   }
-                   emit reservationStatus(event);
-               });
+    Http::send(
+        // The server may have booked it however late it answers, so only its answer says how it went.
+        {.url = url,
+         .form = std::move(fields),
+         .waitsForAnswer = true,
+         .acceptErrorStatus = true,
+         .maxBodyInMemory = InputLimits::MaxReservationReplyBytes},
+        this, [this, id, form = QPointer(&form)](const HttpReply &reply) {
+            ReservationEvent event{.statusCode = ReservationEvent::TransportFailure};
+            if (reply.ok())
+                event = ReservationEvent::fromReply(reply.body);
+            else
+                logger.error("reservationErrorHandler, error: {0}", reply.error);
+            event.requestId = id;
+            // The guest left the form before the answer came, and sees nothing of it.
+            if (!form) {
+                logger.warn("reservationStatus, the form of request {0} has closed; the reply went unseen: "
+                            "status {1}, code {2}",
+                            quint64(id), event.status ? "ok" : "failed", event.statusCode);
+            }
+            emit reservationStatus(event);
+        });
     return id;
 }
