@@ -79,6 +79,23 @@ QList<HotspotPin *> HotspotContainer::pins() const
     return pins;
 }
 
+void HotspotContainer::setPictureScale(QSizeF scale)
+{
+    if (scale == _pictureScale)
+        return;
+    _pictureScale = scale;
+    // The pins stand in the order of the list; one that has gone is a null entry in its place.
+    for (qsizetype index = 0; index < _pins.size(); ++index) {
+        if (_pins[index])
+            place(_pins[index], _entries[index]);
+    }
+}
+
+void HotspotContainer::place(HotspotPin *pin, const HotspotListEntry &entry) const
+{
+    pin->setPosition({entry.x * _pictureScale.width(), entry.y * _pictureScale.height()});
+}
+
 void HotspotContainer::createPinsWithXMLList(std::vector<HotspotListEntry> entries)
 {
     logger.debug("createPinsWithXMLList");
@@ -109,7 +126,7 @@ void HotspotContainer::createPins(quint64 load, std::size_t first)
             pin->setOpenMapPopupItem(entry.data);
             pin->setSource(Pictures::picture("map_pin_popup"));
         }
-        pin->setPosition(QPointF(entry.x, entry.y));
+        place(pin, entry);
         connect(pin, &HotspotPin::pinReleased, this, &HotspotContainer::pinReleased);
         logger.debug("createPinsWithXMLList, pin type: {0}, x: {1}, y: {2}, data: {3}", entry.type, entry.x,
                      entry.y, entry.data);

@@ -27,7 +27,7 @@ ParkColumnScrollBase {
 
             readonly property real textScale: 1 / scrollContainer.minZoom
 
-            width: columnImage.status === ContentImage.Ready ? columnImage.naturalSize.width
+            width: columnImage.status === ContentImage.Ready ? columnImage.implicitWidth
                                                               : root.width - 2 * root.padding
             bottomPadding: ApplicationInterfaceConstants.contentGap10 * textScale
 
@@ -63,6 +63,7 @@ ParkColumnScrollBase {
                 objectName: "columnImage"
                 width: page.width
                 height: implicitHeight
+                zoomable: true
                 source: root.imageSource
             }
         }
