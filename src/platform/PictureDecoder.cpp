@@ -1,6 +1,7 @@
 #include "platform/PictureDecoder.h"
 
 #include "platform/Logger.h"
+#include "platform/PngRows.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -59,18 +60,28 @@ QSize jpegSize(QSize naturalSize, QSize wanted, bool roomToSpare)
     return largerIsNearer ? larger : shrunk(halvings + 1);
 }
 
-DecodedPicture read(QIODevice &file, const QString &name, const PictureSize &size)
+/// Null when the file ends before its picture does.
+QImage readWithQt(QIODevice &file, QSize size)
 {
     EndWatch watch(file);
     QImageReader reader(&watch);
     reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
-    const QSize naturalSize = reader.size();
+    reader.setScaledSize(size);
+    QImage image = reader.read();
+    return watch.ranOut() ? QImage() : image;
+}
+
+DecodedPicture read(QIODevice &file, const QString &name, const PictureSize &size)
+{
+    QImageReader header(&file);
+    header.setDecideFormatFromContent(true);
+    const QByteArray format = header.format();
+    const QSize naturalSize = header.size();
     if (format != "jpeg" && format != "png") {
         logger.warn("{0} is not a JPEG or PNG picture", name);
         return {};
     }
-    if (naturalSize.isEmpty())
+    if (naturalSize.isEmpty() || !file.seek(0))
         return {};
     if (qint64(naturalSize.width()) * naturalSize.height() > file.size() * PictureDecoder::MAX_PIXELS_PER_BYTE) {
         logger.warn("{0} declares {1} x {2} pixels in {3} bytes", name, naturalSize.width(),
@@ -79,17 +90,20 @@ DecodedPicture read(QIODevice &file, const QString &name, const PictureSize &siz
     }
 
     const QSize wanted = PictureDecoder::decodedSize(naturalSize, size);
-    reader.setScaledSize(format == "jpeg" ? jpegSize(naturalSize, wanted, size.roomToSpare) : wanted);
-    QImage image = reader.read();
-    if (watch.ranOut()) {
-        logger.warn("{0} ends before its picture does", name);
+    std::optional<QImage> image;
+    if (format == "png" && wanted != naturalSize) {
+        image = readPngRows(file, wanted);
+        file.seek(0);
+    }
+    if (!image)
+        image = readWithQt(file, format == "jpeg" ? jpegSize(naturalSize, wanted, size.roomToSpare) : wanted);
+    if (image->isNull()) {
+        logger.warn("{0} cannot be read to its end", name);
         return {};
     }
-    if (image.isNull())
-        return {};
     // The formats that are drawn without another conversion on the UI thread.
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return {image, naturalSize};
+    image->convertTo(image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return {*image, naturalSize};
 }
 
 } // namespace

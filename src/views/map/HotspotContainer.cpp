@@ -93,7 +93,11 @@ void HotspotContainer::setPictureScale(QSizeF scale)
 
 void HotspotContainer::place(HotspotPin *pin, const HotspotListEntry &entry) const
 {
-    pin->setPosition({entry.x * _pictureScale.width(), entry.y * _pictureScale.height()});
+    // The list places the pin's corner so that its tip, at the bottom centre, points at a spot of the map;
+    // on a map decoded smaller the pin keeps its size and its tip that spot.
+    const QPointF tip(pin->width() / 2, pin->height());
+    const QPointF spot = QPointF(entry.x, entry.y) + tip;
+    pin->setPosition(QPointF(spot.x() * _pictureScale.width(), spot.y() * _pictureScale.height()) - tip);
 }
 
 void HotspotContainer::createPinsWithXMLList(std::vector<HotspotListEntry> entries)

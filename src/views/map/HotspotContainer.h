@@ -29,7 +29,8 @@ public:
     void loadList();
 
     QList<HotspotPin *> pins() const;
-    /// The map's picture against its file, whose pixels the list gives. The pins keep their own size.
+    /// The map's picture against its file, whose pixels the list gives. The pins keep their own size, and
+    /// their tips their spots.
     void setPictureScale(QSizeF scale);
 
 private:
