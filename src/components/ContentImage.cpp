@@ -84,7 +84,8 @@ void ContentImage::show(const QImage &image, QSize naturalSize, Status status)
 
 PictureSize ContentImage::wantedSize() const
 {
-    const Qt::AspectRatioMode mode = _fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    const Qt::AspectRatioMode mode =
+        _fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
     const QSize screen = window() ? window()->size() : QSize();
     if (_zoomable) {
         const int side = qCeil(ZOOMED_SCREENS * std::max(screen.width(), screen.height()));

@@ -73,17 +73,22 @@ QImage readWithQt(QIODevice &file, QSize size)
 
 DecodedPicture read(QIODevice &file, const QString &name, const PictureSize &size)
 {
-    QImageReader header(&file);
-    header.setDecideFormatFromContent(true);
-    const QByteArray format = header.format();
-    const QSize naturalSize = header.size();
+    QByteArray format;
+    QSize naturalSize;
+    {
+        QImageReader header(&file);
+        header.setDecideFormatFromContent(true);
+        format = header.format();
+        naturalSize = header.size();
+    }
     if (format != "jpeg" && format != "png") {
         logger.warn("{0} is not a JPEG or PNG picture", name);
         return {};
     }
     if (naturalSize.isEmpty() || !file.seek(0))
         return {};
-    if (qint64(naturalSize.width()) * naturalSize.height() > file.size() * PictureDecoder::MAX_PIXELS_PER_BYTE) {
+    if (qint64(naturalSize.width()) * naturalSize.height()
+        > file.size() * PictureDecoder::MAX_PIXELS_PER_BYTE) {
         logger.warn("{0} declares {1} x {2} pixels in {3} bytes", name, naturalSize.width(),
                     naturalSize.height(), file.size());
         return {};

@@ -1,8 +1,7 @@
 #include "platform/PngRows.h"
 
-#include <png.h>
-
 #include <csetjmp>
+#include <png.h>
 #include <vector>
 
 namespace {

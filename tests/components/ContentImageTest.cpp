@@ -17,7 +17,8 @@ QByteArray pinsAt(const QList<QPoint> &spots)
 {
     QByteArray list = "<pins>";
     for (const QPoint &spot : spots)
-        list += QString(R"(<pin type="food" x="%1" y="%2"/>)").arg(spot.x() - 48).arg(spot.y() - 120).toUtf8();
+        list +=
+            QString(R"(<pin type="food" x="%1" y="%2"/>)").arg(spot.x() - 48).arg(spot.y() - 120).toUtf8();
     return list + "</pins>";
 }
 
@@ -38,17 +39,18 @@ protected:
 
     void servePictures(const QByteArray &map, const QByteArray &discount, const QByteArray &column)
     {
-        serveDatabase("CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week "
-                      "INTEGER);\n"
-                      "INSERT INTO promotions (type, week, description) VALUES ('FOOD', 99, 'Pizza night');\n",
-                      {demo::PackageFile::of("map/map.jpg", map),
-                       demo::PackageFile::of("map/hotspots.xml", pinsAt(Spots)),
-                       demo::PackageFile::of("discount/discount_portrait_phone.jpg", discount),
-                       demo::PackageFile::of("discount/discount_portrait.jpg", discount),
-                       demo::PackageFile::of("discount/discount_landscape.jpg", discount),
-                       demo::PackageFile::of("park/column1.jpg", column),
-                       demo::PackageFile::of("home/parkhome_phone.jpg", discount),
-                       demo::PackageFile::of("home/parkhome_tablet.jpg", discount)});
+        serveDatabase(
+            "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week "
+            "INTEGER);\n"
+            "INSERT INTO promotions (type, week, description) VALUES ('FOOD', 99, 'Pizza night');\n",
+            {demo::PackageFile::of("map/map.jpg", map),
+             demo::PackageFile::of("map/hotspots.xml", pinsAt(Spots)),
+             demo::PackageFile::of("discount/discount_portrait_phone.jpg", discount),
+             demo::PackageFile::of("discount/discount_portrait.jpg", discount),
+             demo::PackageFile::of("discount/discount_landscape.jpg", discount),
+             demo::PackageFile::of("park/column1.jpg", column),
+             demo::PackageFile::of("home/parkhome_phone.jpg", discount),
+             demo::PackageFile::of("home/parkhome_tablet.jpg", discount)});
         startInPark();
     }
 
@@ -71,21 +73,19 @@ protected:
     {
         EXPECT_EQ(image.status(), ContentImage::Status::Ready);
         EXPECT_EQ(image.naturalSize(), file);
-        EXPECT_LE(std::max(image.pictureSize().width(), image.pictureSize().height()), PictureDecoder::MAX_SIDE);
+        EXPECT_LE(std::max(image.pictureSize().width(), image.pictureSize().height()),
+                  PictureDecoder::MAX_SIDE);
         EXPECT_LT(image.pictureSize().width(), file.width());
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, ContentPicturesTest,
-                         testing::Values(Screen{"android-phone", 160}, Screen{"android-phone", 480},
-                                         Screen{"ipad", 160}, Screen{"ipad", 480}),
-                         [](const auto &test) {
-                             return QString("%1_%2dpi")
-                                 .arg(test.param.device)
-                                 .arg(test.param.dpi)
-                                 .replace('-', '_')
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    , ContentPicturesTest,
+    testing::Values(Screen{"android-phone", 160}, Screen{"android-phone", 480}, Screen{"ipad", 160},
+                    Screen{"ipad", 480}),
+    [](const auto &test) {
+        return QString("%1_%2dpi").arg(test.param.device).arg(test.param.dpi).replace('-', '_').toStdString();
+    });
 
 TEST_P(ContentPicturesTest, LargePicturesShowDecodedForTheScreenAndThePinsPointAtTheirSpots)
 {
@@ -100,7 +100,8 @@ TEST_P(ContentPicturesTest, LargePicturesShowDecodedForTheScreenAndThePinsPointA
     expectDecodedSmall(mapImage, map);
     const int longerSide = std::max(screen().width(), screen().height());
     EXPECT_GE(mapImage.pictureSize().width(),
-              std::min<qreal>(PictureDecoder::MAX_SIDE, ContentImage::ZOOMED_SCREENS * longerSide) / std::sqrt(2.0))
+              std::min<qreal>(PictureDecoder::MAX_SIDE, ContentImage::ZOOMED_SCREENS * longerSide)
+                  / std::sqrt(2.0))
         << "sharp up to three screens' worth";
     const auto *scroller = qobject_cast<ScrollAndZoomContainer *>(waitFor("mapScroller").item);
     const QSizeF shown = QSizeF(mapImage.pictureSize()) * scroller->zoom();
@@ -125,9 +126,10 @@ TEST_P(ContentPicturesTest, LargePicturesShowDecodedForTheScreenAndThePinsPointA
 
     const ContentImage &column = picture(MainTabs::TABBARINDEX_PARK, "columnImage");
     expectDecodedSmall(column, {6000, 6000});
-    const auto *columnScroller = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item)
-                                     ->getColumn(0)
-                                     ->findChild<ScrollAndZoomContainer *>("scrollContainer");
+    const auto *columnScroller =
+        qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item)
+            ->getColumn(0)
+            ->findChild<ScrollAndZoomContainer *>("scrollContainer");
     EXPECT_NEAR(column.pictureSize().width() * columnScroller->zoom(), columnScroller->width(), 1)
         << "the picture fits its column";
 }
