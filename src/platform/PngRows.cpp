@@ -34,21 +34,25 @@ public:
 
     void add(const png_byte *row)
     {
+        // Weighed by their alpha, so that the colour of a clear pixel does not bleed into its neighbours.
         for (std::size_t x = 0; x < _columns.size(); ++x) {
             quint64 *sum = &_sums[_columns[x] * 4];
-            for (int channel = 0; channel < 4; ++channel)
-                sum[channel] += row[x * 4 + std::size_t(channel)];
+            const png_byte *pixel = row + x * 4;
+            for (int channel = 0; channel < 3; ++channel)
+                sum[channel] += quint64(pixel[channel]) * pixel[3];
+            sum[3] += pixel[3];
         }
         ++_rows;
     }
 
-    /// Writes the averages and starts again.
+    /// Writes the averages, premultiplied by their alpha, and starts again.
     void take(uchar *line)
     {
         for (std::size_t x = 0; x < _counts.size(); ++x) {
             const quint64 count = std::max<quint64>(1, _counts[x] * quint64(_rows));
-            for (std::size_t channel = 0; channel < 4; ++channel)
-                line[x * 4 + channel] = uchar(_sums[x * 4 + channel] / count);
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                line[x * 4 + channel] = uchar(_sums[x * 4 + channel] / (count * 255));
+            line[x * 4 + 3] = uchar(_sums[x * 4 + 3] / count);
         }
         std::fill(_sums.begin(), _sums.end(), 0);
         _rows = 0;
@@ -95,7 +99,7 @@ std::optional<QImage> readPngRows(QIODevice &file, QSize size)
         png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
         png_read_update_info(png, info);
 
-        image = QImage(size, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        image = QImage(size, alpha ? QImage::Format_RGBA8888_Premultiplied : QImage::Format_RGBX8888);
         average.emplace(width, size.width());
         row.resize(std::size_t(width) * 4);
         int line = 0;

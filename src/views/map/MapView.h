@@ -21,8 +21,8 @@ public:
     /// How far a guest zooms in beyond the fit, to read what lies around a pin. The fit covers the screen, so
     /// the picture is decoded for that many screens.
     static constexpr qreal MAX_ZOOM_OVER_FIT = ContentImage::ZOOMED_SCREENS;
-    /// The map picture at its own size, one of its pixels to a design pixel, is always within reach; the
-    /// map is served at one size for every density, as its pins are.
+    /// The map picture at its own size as decoded, one of its pixels to a design pixel, is always within
+    /// reach; the map is served at one size for every density, as its pins are.
     static constexpr qreal MAX_ZOOM = 1;
 
     using QMBaseView::QMBaseView;
