@@ -1,7 +1,5 @@
 #include "components/ContentImage.h"
 
-#include "platform/PictureDecoder.h"
-
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -41,9 +39,12 @@ void ContentImage::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 void ContentImage::updatePolish()
 {
     update();
-    const bool tooCoarse =
-        _status == Status::Ready
-        && PictureDecoder::decodedSize(_naturalSize, size().toSize(), aspectMode()).width() > _image.width();
+    bool tooCoarse = false;
+    if (_status == Status::Ready) {
+        const QSize wanted = PictureDecoder::decodedSize(_naturalSize, wantedSize());
+        const QSize decoded = PictureDecoder::decodedSize(_naturalSize, _decodedFor);
+        tooCoarse = wanted.width() > decoded.width() || wanted.height() > decoded.height();
+    }
     if (!_decoding && (_status == Status::Loading || tooCoarse))
         decode();
 }
@@ -51,36 +52,46 @@ void ContentImage::updatePolish()
 void ContentImage::decode()
 {
     _decoding = true;
-    auto done = [this, generation = _generation](const DecodedPicture &picture) {
+    const PictureSize wanted = wantedSize();
+    auto done = [this, generation = _generation, wanted](const DecodedPicture &picture) {
         _decoding = false;
-        if (generation == _generation)
-            show(picture.image, picture.naturalSize, picture.image.isNull() ? Status::Error : Status::Ready);
-        else
+        if (generation != _generation) {
             polish();
+            return;
+        }
+        _decodedFor = wanted;
+        show(picture.image, picture.naturalSize, picture.image.isNull() ? Status::Error : Status::Ready);
     };
     if (_pictureData.isEmpty())
-        PictureDecoder::getInstance().decode(_source, size().toSize(), aspectMode(), this, std::move(done));
+        PictureDecoder::getInstance().decode(_source, wanted, this, std::move(done));
     else
-        PictureDecoder::getInstance().decode(_pictureData, size().toSize(), aspectMode(), this,
-                                             std::move(done));
+        PictureDecoder::getInstance().decode(_pictureData, wanted, this, std::move(done));
 }
 
 void ContentImage::show(const QImage &image, QSize naturalSize, Status status)
 {
-    const bool changed = status != _status || naturalSize != _naturalSize;
+    const bool changed = status != _status || naturalSize != _naturalSize || image.size() != _image.size();
     _image = image;
     _imageIsNew = true;
     _naturalSize = naturalSize;
     _status = status;
-    setImplicitSize(naturalSize.width(), naturalSize.height());
+    const QSize shownSize = _zoomable ? pictureSize() : naturalSize;
+    setImplicitSize(shownSize.width(), shownSize.height());
     polish();
     if (changed)
         emit statusChanged();
 }
 
-Qt::AspectRatioMode ContentImage::aspectMode() const
+PictureSize ContentImage::wantedSize() const
 {
-    return _fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    const Qt::AspectRatioMode mode =
+        _fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    const QSize screen = window() ? window()->size() : QSize();
+    if (_zoomable) {
+        const int side = qCeil(ZOOMED_SCREENS * std::max(screen.width(), screen.height()));
+        return {{side, side}, mode, true};
+    }
+    return {size().isEmpty() ? screen : size().toSize(), mode, false};
 }
 
 QSGNode *ContentImage::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

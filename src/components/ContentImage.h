@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/PictureDecoder.h"
+
 #include <QImage>
 #include <QQuickItem>
 #include <QUrl>
 
 /// Shows a picture file that may be large, missing or broken. It is decoded off the UI thread, no larger
-/// than the item shows it; one that cannot be read leaves the item empty without a word.
+/// than the item shows it, or than the screen while the item has no size yet; one that cannot be read
+/// leaves the item empty.
 class ContentImage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -13,7 +16,12 @@ class ContentImage : public QQuickItem {
     Q_PROPERTY(Fit fit MEMBER _fit NOTIFY fitChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QSize naturalSize READ naturalSize NOTIFY statusChanged)
+    Q_PROPERTY(QSize pictureSize READ pictureSize NOTIFY statusChanged)
+    Q_PROPERTY(bool zoomable MEMBER _zoomable NOTIFY fitChanged)
 public:
+    /// A zoomable picture is decoded to be seen this many times the screen's longer side.
+    static constexpr qreal ZOOMED_SCREENS = 3;
+
     /// The whole picture inside the item, or the whole item covered; always centred and undistorted.
     enum class Fit { Contain, Cover };
     Q_ENUM(Fit)
@@ -29,8 +37,11 @@ public:
     void setPictureData(const QByteArray &bytes);
 
     Status status() const { return _status; }
-    /// The size of the picture in its file, and the item's implicit size; empty until it is ready.
+    /// The size of the picture in its file; empty until it is ready.
     QSize naturalSize() const { return _naturalSize; }
+    /// The size it was decoded at. A picture in a container that zooms it shows at that size and is
+    /// zoomable; any other shows at its natural size. That size is also the item's implicit size.
+    QSize pictureSize() const { return _image.size(); }
 
 signals:
     void sourceChanged();
@@ -45,13 +56,17 @@ protected:
 private:
     void decode();
     void show(const QImage &image, QSize naturalSize, Status status);
-    Qt::AspectRatioMode aspectMode() const;
+    /// What the picture is decoded to fit or cover.
+    PictureSize wantedSize() const;
 
     QUrl _source;
     QByteArray _pictureData;
     /// Tells a decoded picture from one that was replaced meanwhile.
     int _generation = 0;
     Fit _fit = Fit::Contain;
+    bool _zoomable = false;
+    /// What the picture shown was decoded for.
+    PictureSize _decodedFor;
     Status _status = Status::Null;
     QSize _naturalSize{0, 0};
     QImage _image;

@@ -8,24 +8,43 @@
 
 #include <functional>
 
+/// The size a picture is wanted at.
+struct PictureSize {
+    /// Fitted or covered; empty for the whole picture.
+    QSize box;
+    Qt::AspectRatioMode mode = Qt::KeepAspectRatio;
+    /// A picture that its container zooms, whose box holds room to spare, may come a little smaller than
+    /// the box when that spares a pass over it; any other comes at least as large.
+    bool roomToSpare = false;
+};
+
 struct DecodedPicture {
-    /// Null when the picture is missing or broken.
+    /// Null when the picture is missing, broken or of a format that content does not use.
     QImage image;
+    /// The size the file declares.
     QSize naturalSize{0, 0};
 };
 
-/// Decodes picture files on a thread of its own.
+/// Decodes JPEG and PNG files on a thread of its own, never larger than they are shown. Any other format is
+/// refused: an SVG would draw files of the device that it names.
 class PictureDecoder : public QObject, public Singleton<PictureDecoder> {
     Q_OBJECT
 public:
-    /// How large a picture must be to fit or cover `box`. Never more than it is; all of it for an empty box.
-    static QSize decodedSize(QSize naturalSize, QSize box, Qt::AspectRatioMode mode);
+    /// The longest side of a decoded picture: the texture size that every phone draws, and at most 64 MB.
+    static constexpr int MAX_SIDE = 4096;
+    /// Deflate at its best, on one bit a pixel; a JPEG spends at least a bit on each 8 x 8 block. A file
+    /// that declares more pixels for its bytes lies about its size.
+    static constexpr qint64 MAX_PIXELS_PER_BYTE = 8 * 1032;
+
+    /// How large a picture must be to fit or cover `box`: never more than it is nor than `MAX_SIDE`; all
+    /// of it, within that, for an empty box.
+    static QSize decodedSize(QSize naturalSize, const PictureSize &size);
 
     /// `source` is a file or a built-in picture. `done` is not called when `context` is gone.
-    void decode(const QUrl &source, QSize box, Qt::AspectRatioMode mode, QObject *context,
+    void decode(const QUrl &source, PictureSize size, QObject *context,
                 std::function<void(const DecodedPicture &)> done);
     /// A picture held in memory.
-    void decode(const QByteArray &bytes, QSize box, Qt::AspectRatioMode mode, QObject *context,
+    void decode(const QByteArray &bytes, PictureSize size, QObject *context,
                 std::function<void(const DecodedPicture &)> done);
 
     /// Whether every picture that was asked for has been delivered.

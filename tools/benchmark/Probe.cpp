@@ -1,6 +1,7 @@
 // benchmark-probe SCENE ARGUMENT [app options]: the real app, which plays one scene and reports its figures.
 #include "Report.h"
 #include "app/Application.h"
+#include "components/ContentImage.h"
 #include "core/MainTabs.h"
 #include "core/QM.h"
 #include "managers/loading/ParkLoadingManager.h"
@@ -210,6 +211,20 @@ void map(Driver &driver, const QString &)
     figure("stall", std::max(opening, openMap()));
 }
 
+/// Opens the map and waits until its picture is ready; each turn of the waiting draws.
+void mapPicture(Driver &driver, const QString &)
+{
+    play(driver, {"wait ParkHomeView"});
+    const double start = nowMs();
+    MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_MAP);
+    endure(driver, [&] {
+        const auto *image = qobject_cast<ContentImage *>(visibleItem(driver, "mapImage"));
+        return image && image->status() == ContentImage::Status::Ready;
+    });
+    figure("shownMs", nowMs() - start);
+    figure("peakMemory", Report::memoryMb("VmHWM"));
+}
+
 void changeParks(Driver &driver, const QString &)
 {
     for (int change = 1; change <= 50; ++change) {
@@ -245,10 +260,16 @@ int main(int argc, char **argv)
     await(device.window(), &QQuickWindow::frameSwapped);
     figure("firstFrameAt", nowMs());
 
-    const QHash<QString, void (*)(Driver &, const QString &)> scenes{
-        {"start", start}, {"download", download},       {"activities", activities},
-        {"tour", tour},   {"changeParks", changeParks}, {"still", still},
-        {"news", news},   {"returnHome", returnHome},   {"map", map}};
+    const QHash<QString, void (*)(Driver &, const QString &)> scenes{{"start", start},
+                                                                     {"download", download},
+                                                                     {"activities", activities},
+                                                                     {"tour", tour},
+                                                                     {"changeParks", changeParks},
+                                                                     {"still", still},
+                                                                     {"news", news},
+                                                                     {"returnHome", returnHome},
+                                                                     {"map", map},
+                                                                     {"mapPicture", mapPicture}};
     Driver driver(device);
     try {
         scenes.value(arguments.at(1))(driver, arguments.at(2));

@@ -4,7 +4,9 @@
 #include "demoserver/HostileFeeds.h"
 #include "demoserver/Sources.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
 
 #include <iostream>
@@ -222,6 +224,34 @@ void measurePins()
                   {"the demo's 14 pins", inPark(demoContent, "map")["stall"]});
 }
 
+/// A flat map of two colours, a byte a pixel to make.
+QByteArray mapPicture(int side)
+{
+    QImage image(side, side, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(0x7A, 0xB5, 0x1D), qRgb(0x00, 0x5D, 0x2F)});
+    image.fill(0);
+    for (int y = 0; y < side; y += 64)
+        std::fill_n(image.scanLine(y), side, 1);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return buffer.data();
+}
+
+void measureLargeMap()
+{
+    const auto withMap = [](int side) {
+        const QByteArray map = mapPicture(side);
+        return inPark([&map](Bench &bench) { bench.replaceFile("map/map.jpg", map); }, "mapPicture");
+    };
+    const Figures large = withMap(8000);
+    const Figures small = withMap(2000);
+    printRow({"peak memory with an 8000 × 8000 map", large["peakMemory"]},
+             {"a 2000 × 2000 map", small["peakMemory"]}, "MB", 1.3);
+    printRow({"opening the map until its 8000 × 8000 picture shows", large["shownMs"]},
+             {"a 2000 × 2000 map", small["shownMs"]}, "ms", 3);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -238,7 +268,8 @@ int main(int argc, char **argv)
                                                        {"news-feed", measureNewsFeed},
                                                        {"nested-markup", measureNestedMarkup},
                                                        {"tap-areas", measureTapAreas},
-                                                       {"pins", measurePins}};
+                                                       {"pins", measurePins},
+                                                       {"large-map", measureLargeMap}};
 
     std::cout << "| Work | Median | Reference | Median | Ratio | Goal | |\n|---|--:|---|--:|--:|--:|---|\n";
     try {

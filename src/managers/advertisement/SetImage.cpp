@@ -36,7 +36,7 @@ void SetImage::fetch()
 void SetImage::check(const QByteArray &picture)
 {
     // Decoding it small is enough to know that it is a picture; the roll decodes it at its own size.
-    PictureDecoder::getInstance().decode(picture, {1, 1}, Qt::KeepAspectRatio, this,
+    PictureDecoder::getInstance().decode(picture, {.box = {1, 1}}, this,
                                          [this, picture](const DecodedPicture &decoded) {
                                              if (decoded.image.isNull()) {
                                                  emit setImageError();

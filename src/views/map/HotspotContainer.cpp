@@ -80,6 +80,27 @@ QList<HotspotPin *> HotspotContainer::pins() const
     return pins;
 }
 
+void HotspotContainer::setPictureScale(QSizeF scale)
+{
+    if (scale == _pictureScale)
+        return;
+    _pictureScale = scale;
+    // The pins stand in the order of the list; one that has gone is a null entry in its place.
+    for (qsizetype index = 0; index < _pins.size(); ++index) {
+        if (_pins[index])
+            place(_pins[index], _entries[index]);
+    }
+}
+
+void HotspotContainer::place(HotspotPin *pin, const HotspotListEntry &entry) const
+{
+    // The list places the pin's corner so that its tip, at the bottom centre, points at a spot of the map;
+    // on a map decoded smaller the pin keeps its size and its tip that spot.
+    const QPointF tip(pin->width() / 2, pin->height());
+    const QPointF spot = QPointF(entry.x, entry.y) + tip;
+    pin->setPosition(QPointF(spot.x() * _pictureScale.width(), spot.y() * _pictureScale.height()) - tip);
+}
+
 void HotspotContainer::createPinsWithXMLList(std::vector<HotspotListEntry> entries)
 {
     logger.debug("createPinsWithXMLList");
@@ -110,7 +131,7 @@ void HotspotContainer::createPins(quint64 load, std::size_t first)
             pin->setOpenMapPopupItem(entry.data);
             pin->setSource(Pictures::picture("map_pin_popup"));
         }
-        pin->setPosition(QPointF(entry.x, entry.y));
+        place(pin, entry);
         connect(pin, &HotspotPin::pinReleased, this, &HotspotContainer::pinReleased);
         logger.debug("createPinsWithXMLList, pin type: {0}, x: {1}, y: {2}, data: {3}", entry.type, entry.x,
                      entry.y, entry.data);

@@ -26,12 +26,16 @@ public:
     void loadList();
 
     QList<HotspotPin *> pins() const;
+    /// The map's picture against its file, whose pixels the list gives. The pins keep their own size, and
+    /// their tips their spots.
+    void setPictureScale(QSizeF scale);
 
 private:
     void createPinsWithXMLList(std::vector<HotspotListEntry> entries);
     /// Makes the next few pins of the load, and the rest later.
     void createPins(quint64 load, std::size_t first);
     void pinReleased(HotspotPin *pin);
+    void place(HotspotPin *pin, const HotspotListEntry &entry) const;
 
     QString _xmlListPath;
     QUrl _xmlListUrl;
@@ -39,6 +43,7 @@ private:
     /// The list whose pins are being made, or are all there.
     std::vector<HotspotListEntry> _entries;
     bool _complete = false;
+    QSizeF _pictureScale{1, 1};
     /// Until the pins of the last load are there, the screen is not at rest.
     TransitionMarker _loading;
     QList<QPointer<HotspotPin>> _pins;

@@ -15,7 +15,7 @@ QUrl MapView::legendSource()
 
 void MapView::initialize()
 {
-    connect(_mapImage, &ContentImage::statusChanged, this, &MapView::updateMinimumZoom);
+    connect(_mapImage, &ContentImage::statusChanged, this, &MapView::mapImageChanged);
     connect(_mapScroller, &QQuickItem::widthChanged, this, &MapView::updateMinimumZoom);
     connect(_mapScroller, &QQuickItem::heightChanged, this, &MapView::updateMinimumZoom);
     updateMinimumZoom();
@@ -27,9 +27,19 @@ void MapView::viewActivate()
     _hotspotContainer->loadList();
 }
 
+void MapView::mapImageChanged()
+{
+    const QSizeF natural = _mapImage->naturalSize();
+    const QSizeF picture = _mapImage->pictureSize();
+    if (!natural.isEmpty() && !picture.isEmpty())
+        _hotspotContainer->setPictureScale(
+            {picture.width() / natural.width(), picture.height() / natural.height()});
+    updateMinimumZoom();
+}
+
 void MapView::updateMinimumZoom()
 {
-    const QSizeF picture = _mapImage->naturalSize();
+    const QSizeF picture = _mapImage->pictureSize();
     if (picture.isEmpty() || _mapScroller->size().isEmpty())
         return;
     const qreal fit =

@@ -18,10 +18,11 @@ public:
     static constexpr auto MAP_FILE = "map/map.jpg";
     static constexpr auto LEGEND_FILE = "map/legend.png";
     static constexpr auto HOTSPOT_LIST_FILE = "map/hotspots.xml";
-    /// How far a guest zooms in beyond the fit, to read what lies around a pin.
-    static constexpr qreal MAX_ZOOM_OVER_FIT = 3;
-    /// The map picture at its own size, one of its pixels to a design pixel, is always within reach; the
-    /// map is served at one size for every density, as its pins are.
+    /// How far a guest zooms in beyond the fit, to read what lies around a pin. The fit covers the screen, so
+    /// the picture is decoded for that many screens.
+    static constexpr qreal MAX_ZOOM_OVER_FIT = ContentImage::ZOOMED_SCREENS;
+    /// The map picture at its own size as decoded, one of its pixels to a design pixel, is always within
+    /// reach; the map is served at one size for every density, as its pins are.
     static constexpr qreal MAX_ZOOM = 1;
 
     using QMBaseView::QMBaseView;
@@ -35,6 +36,8 @@ protected:
     void viewActivate() override;
 
 private:
+    /// A large map is decoded smaller than its file; the pins, in the file's pixels, follow it.
+    void mapImageChanged();
     /// The map covers the screen and starts at its top-left corner; it zooms in from there.
     void updateMinimumZoom();
 

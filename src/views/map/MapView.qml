@@ -30,6 +30,8 @@ MapViewBase {
                 id: mapImage
                 objectName: "mapImage"
                 anchors.fill: parent
+                zoomable: true
+                fit: ContentImage.Cover
                 source: root.mapSource
                 Accessible.role: Accessible.Graphic
                 Accessible.name: qsTrId("VIEW_MAP")

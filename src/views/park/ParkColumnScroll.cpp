@@ -71,10 +71,10 @@ void ParkColumnScroll::geometryChange(const QRectF &newGeometry, const QRectF &o
 
 void ParkColumnScroll::updateMinimumZoom()
 {
-    const qreal naturalWidth = _columnImage->naturalSize().width();
-    if (naturalWidth <= 0 || width() <= 2 * PADDING)
+    const qreal pictureWidth = _columnImage->pictureSize().width();
+    if (pictureWidth <= 0 || width() <= 2 * PADDING)
         return;
-    const qreal fit = std::min(1.0, (width() - 2 * PADDING) / naturalWidth);
+    const qreal fit = std::min(1.0, (width() - 2 * PADDING) / pictureWidth);
     _scrollContainer->setMinZoom(fit);
     _scrollContainer->setZoom(fit);
 }

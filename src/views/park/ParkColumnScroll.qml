@@ -63,8 +63,9 @@ ParkColumnScrollBase {
                 id: columnImage
                 objectName: "columnImage"
                 x: (page.width - width) / 2
-                width: status === ContentImage.Ready ? Math.min(naturalSize.width, page.width) : page.width
+                width: status === ContentImage.Ready ? Math.min(implicitWidth, page.width) : page.width
                 height: implicitHeight
+                zoomable: true
                 source: root.imageSource
             }
         }

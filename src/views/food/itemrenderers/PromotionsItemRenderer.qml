@@ -68,8 +68,9 @@ Item {
                 ContentImage {
                     id: logo
                     objectName: "logo"
+                    // A logo larger than the column keeps its shape at the column's width.
                     width: Math.min(parent.width, naturalSize.width * ScreenUtils.scaleFactor)
-                    height: naturalSize.height * ScreenUtils.scaleFactor
+                    height: naturalSize.width > 0 ? Math.round(width * naturalSize.height / naturalSize.width) : 0
                     source: QM.isPhone ? "" : root.logo
                 }
 
