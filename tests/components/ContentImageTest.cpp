@@ -121,8 +121,11 @@ TEST_P(ContentPicturesTest, LargePicturesShowDecodedForTheScreenAndThePinsPointA
 
     const ContentImage &discount = picture(MainTabs::TABBARINDEX_DISCOUNT, "discountImage");
     expectDecodedSmall(discount, {6000, 6000});
-    EXPECT_LE(discount.pictureSize().width(), std::max(discount.width(), discount.height()) + 1)
-        << "decoded no larger than it is shown";
+    // A tablet sizes the discount's part by the picture, so it is decoded for the screen before its part
+    // is known, and never larger.
+    EXPECT_LE(discount.pictureSize().width(),
+              std::max({discount.width(), discount.height(), qreal(longerSide)}) + 1)
+        << "decoded no larger than it is shown or than the screen";
 
     const ContentImage &column = picture(MainTabs::TABBARINDEX_PARK, "columnImage");
     expectDecodedSmall(column, {6000, 6000});
