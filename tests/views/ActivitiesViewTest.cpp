@@ -179,7 +179,9 @@ TEST_P(ActivitiesViewTest, ATapOnAWebLinkOpensItOnceInTheSystemAndNothingElseLea
     QString page = linkAt("https://example.org/first", place(0));
     for (qsizetype index = 0; index < refused.size(); ++index)
         page += linkAt(refused[index], place(index + 1));
-    page += linkAt("http://example.org/last", place(refused.size() + 1));
+    // A link for a window of its own opens in the system all the same.
+    page +=
+        linkAt("http://example.org/last", place(refused.size() + 1)).replace("<a ", R"(<a target="_blank" )");
     serveActivities(page);
     openActivities();
     tap("activity1");

@@ -8,6 +8,7 @@ namespace {
 
 const Logger logger("WebViewHold");
 constexpr auto NavigationRequested = "navigationRequested(QWebEngineNavigationRequest*)";
+constexpr auto NewWindowRequested = "newWindowRequested(QQuickWebEngineNewWindowRequest*)";
 
 QByteArray navigationType(const QObject &request)
 {
@@ -23,13 +24,16 @@ WebViewHold::WebViewHold(QQuickItem &webView, std::function<void(const QUrl &)> 
 {
     // The view makes its engine when it is made, as one of its items.
     for (QQuickItem *engine : webView.childItems()) {
-        const int signal = engine->metaObject()->indexOfSignal(NavigationRequested);
-        if (signal < 0)
+        const QMetaObject &type = *engine->metaObject();
+        const int navigation = type.indexOfSignal(NavigationRequested);
+        if (navigation < 0)
             continue;
-        // Connected by index: the signal's argument is the request, a QObject of a class without a header
-        // here. The engine reads the request's answer as soon as the signal returns.
-        QMetaObject::connect(engine, signal, this, metaObject()->indexOfSlot("judge(QObject*)"),
+        // Connected by index: each signal's argument is a request, a QObject of a class without a header
+        // here. The engine reads the answer as soon as the signal returns.
+        QMetaObject::connect(engine, navigation, this, metaObject()->indexOfSlot("judge(QObject*)"),
                              Qt::DirectConnection);
+        QMetaObject::connect(engine, type.indexOfSignal(NewWindowRequested), this,
+                             metaObject()->indexOfSlot("judgeNewWindow(QObject*)"), Qt::DirectConnection);
         return;
     }
     logger.error("WebViewHold, the view has no engine to hold; its page can go anywhere.");
@@ -48,4 +52,14 @@ void WebViewHold::judge(QObject *request)
     else
         logger.warn("judge, the page's own {0} to '{1}' is refused.", QString(type),
                     url.toString().left(200));
+}
+
+void WebViewHold::judgeNewWindow(QObject *request)
+{
+    // Left unanswered, the request opens nothing.
+    const QUrl url = request->property("requestedUrl").toUrl();
+    if (request->property("userInitiated").toBool())
+        _linkTapped(url);
+    else
+        logger.warn("judgeNewWindow, the page's own window for '{0}' is refused.", url.toString().left(200));
 }

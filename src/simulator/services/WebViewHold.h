@@ -5,8 +5,8 @@
 #include <functional>
 
 /// The desktop's web view is an engine that asks before each navigation. The app's own load of a page goes
-/// on; a link that the guest clicked is refused and reported; whatever the page starts by itself (a
-/// refresh, a form, a frame) is refused. Lives as long as the view.
+/// on; a link that the guest clicked, also one for a window of its own, is refused and reported; whatever the
+/// page starts by itself (a refresh, a form, a frame) is refused. Lives as long as the view.
 class WebViewHold : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +15,8 @@ public:
 private slots:
     /// Takes the engine's request, a QObject whose class this build has no header of.
     void judge(QObject *request);
+    /// A link that opens a window of its own.
+    void judgeNewWindow(QObject *request);
 
 private:
     std::function<void(const QUrl &)> _linkTapped;
