@@ -12,7 +12,7 @@ bool ContentLinks::mayLeave(const QString &address)
 {
     if (isWebAddress(address))
         return true;
-    logger.warn("'{0}' is not a web address; it is not opened.", address);
+    logger.warn("'{0}' is not a web address; it is not opened.", address.left(200));
     return false;
 }
 
