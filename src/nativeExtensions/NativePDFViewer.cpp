@@ -1,5 +1,7 @@
 #include "nativeExtensions/NativePDFViewer.h"
 
+#include "platform/ContentLinks.h"
+
 NativePDFViewer::NativePDFViewer()
     : NativeBridge(ExtensionContext::PdfViewerExtension,
                    "NativePDFViewer - WARN: The native PDF viewer is only supported for iOS and Android "
@@ -14,12 +16,12 @@ bool NativePDFViewer::openLocalPDFWithURL(const QString &file, const QString &fi
 
 bool NativePDFViewer::openPDFWithURL(const QString &url, const QString &fileTitle)
 {
-    return call("openPDFWithURL", {url, fileTitle});
+    return ContentLinks::mayLeave(url) && call("openPDFWithURL", {url, fileTitle});
 }
 
 bool NativePDFViewer::openFileWithURL(const QString &url, const QString &fileTitle)
 {
-    return call("openFileWithURL", {url, fileTitle});
+    return ContentLinks::mayLeave(url) && call("openFileWithURL", {url, fileTitle});
 }
 
 bool NativePDFViewer::setEnabledOrientations(const QString &orientation)

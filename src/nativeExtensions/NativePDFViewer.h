@@ -20,7 +20,8 @@ struct WebViewerStrings {
     QString pdfErrorMessage;
 };
 
-/// The bridge to the full-screen viewer of PDFs and web pages. Screens use it through `NativeViewing`.
+/// The bridge to the full-screen viewer of PDFs and web pages. Screens use it through `NativeViewing`. An
+/// address from the web is refused unless `ContentLinks` lets it leave.
 class NativePDFViewer : public NativeBridge {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nativeExtensions/NativeBridge.h"
+#include "platform/ContentLinks.h"
 
 /// The bridge to the full-screen video player.
 class NativeVideoViewer : public NativeBridge {
@@ -15,6 +16,6 @@ public:
 
     bool openVideoWithURL(const QString &file, const QString &fileTitle)
     {
-        return call("openVideoWithURL", {file, fileTitle});
+        return ContentLinks::mayLeave(file) && call("openVideoWithURL", {file, fileTitle});
     }
 };

@@ -11,6 +11,7 @@
 class PushService;
 class QGeoPositionInfoSource;
 class QQuickItem;
+class QUrl;
 class SocialNetwork;
 
 /// What the app needs of a phone or tablet beyond Qt. A port implements this class.
@@ -41,6 +42,10 @@ public:
     virtual bool hasNetwork() const = 0;
     /// Hands a link to the system: browser, store or dialler.
     virtual void openUrl(const QString &url) = 0;
+    /// Holds a web view on the page that the app loads into it: the page goes nowhere by itself, and a link
+    /// that the guest taps is not followed but handed to `linkTapped`, once a tap. The hold ends with the
+    /// view.
+    virtual void holdWebView(QQuickItem &webView, std::function<void(const QUrl &)> linkTapped) = 0;
     /// Null when the device has no such extension.
     virtual std::unique_ptr<ExtensionContext> createExtensionContext(const QString &identifier) = 0;
 

@@ -69,6 +69,11 @@ void HttpJob::start(QNetworkAccessManager &network)
     request.setRawHeader("Cache-Control", "no-cache");
     for (const auto &[name, value] : std::as_const(_request.headers))
         request.setRawHeader(name, value);
+    // A redirect keeps the request's headers and may send its body again: what the app says to its own
+    // server goes to no other.
+    if (!_request.headers.isEmpty() || _request.form)
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::SameOriginRedirectPolicy);
     if (_request.form) {
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         // A connection of its own, which no earlier request left to close under it; and one stream, as a

@@ -13,6 +13,8 @@ using FormFields = QList<std::pair<QString, QString>>;
 struct HttpRequest {
     /// Only http and https addresses are fetched.
     QString url;
+    /// A request with headers or a form follows a redirect only within its own origin; one to anywhere else
+    /// fails it.
     QList<std::pair<QByteArray, QByteArray>> headers;
     /// Makes the request a form-encoded POST.
     std::optional<FormFields> form;

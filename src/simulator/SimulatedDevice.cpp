@@ -5,6 +5,7 @@
 #include "platform/Layouts.h"
 #include "platform/WebAddress.h"
 #include "simulator/services/SimulatedSocialNetwork.h"
+#include "simulator/services/WebViewHold.h"
 #include "simulator/viewer/ViewerExtension.h"
 
 #include <QDesktopServices>
@@ -68,6 +69,11 @@ void SimulatedDevice::openUrl(const QString &url)
         QDesktopServices::openUrl(url);
     else
         showNotice(url);
+}
+
+void SimulatedDevice::holdWebView(QQuickItem &webView, std::function<void(const QUrl &)> linkTapped)
+{
+    new WebViewHold(webView, std::move(linkTapped));
 }
 
 void SimulatedDevice::showNotice(const QString &text)

@@ -39,6 +39,7 @@ public:
 
     bool hasNetwork() const override { return _network; }
     void openUrl(const QString &url) override;
+    void holdWebView(QQuickItem &webView, std::function<void(const QUrl &)> linkTapped) override;
     std::unique_ptr<ExtensionContext> createExtensionContext(const QString &identifier) override;
 
     std::unique_ptr<QGeoPositionInfoSource> createPositionSource() override;

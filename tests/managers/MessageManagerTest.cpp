@@ -48,6 +48,17 @@ TEST_F(MessageManagerTest, OnlyATitleAndATextMakeAMessage)
     EXPECT_FALSE(log.contains(QMConstants::ApiAccessToken));
 }
 
+TEST_F(MessageManagerTest, TheTokenGoesToNoOtherHostThatARedirectNames)
+{
+    // The same server under another name is another host.
+    const QString elsewhere = QString(server.origin()).replace("127.0.0.1", "localhost");
+    server.route("/elsewhere", demo::Reply{"Title_Text"});
+    publish(demo::Reply::redirect(elsewhere + "/elsewhere"));
+    check();
+    EXPECT_TRUE(server.requests("/elsewhere").isEmpty());
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+}
+
 TEST_F(MessageManagerTest, AMessageIsReadInTheCharacterSetItsReplyNames)
 {
     publish({.body = QString("Caf\u00e9_Cr\u00e8me br\u00fbl\u00e9e").toLatin1(),

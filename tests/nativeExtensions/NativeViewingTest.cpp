@@ -41,9 +41,15 @@ TEST_F(NativeViewingTest, OnlyWebAddressesOpenAndOnlyOnAKnownSystem)
 {
     start();
     NativeViewing viewing;
-    for (const char *address : {"file:///etc/passwd", "javascript:alert(1)", "qrc:/data/parks.xml", ""}) {
+    NativeVideoViewer video;
+    for (const char *address :
+         {"file:///etc/passwd", "javascript:alert(1)", "qrc:/data/parks.xml", "intent://scan/#Intent;end",
+          "content://media/1", "tel:0612", "mailto:guest@example.com", "menu.pdf", "about:blank", ""}) {
         EXPECT_FALSE(viewing.openWebPage(address, "Title")) << address;
         EXPECT_FALSE(viewing.openPdf(address, "Title")) << address;
+        EXPECT_FALSE(video.openVideoWithURL(address, {})) << address;
+        // Refused by the app itself, before any viewer of the system sees it.
+        EXPECT_EQ(log.text().count(QString("'%1' is not a web address").arg(address)), 3) << address;
     }
 
     options.model.manufacturer = "Other";

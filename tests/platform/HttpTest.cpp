@@ -61,6 +61,36 @@ TEST_F(HttpTest, AFormReachesTheServerOnceWhenItHangsUp)
     EXPECT_EQ(server.requests("/test").size(), 3);
 }
 
+TEST_F(HttpTest, HeadersAndFormsFollowARedirectOnlyWithinTheirOrigin)
+{
+    // The same server under another name is another host.
+    const QString otherHost = QString(server.origin()).replace("127.0.0.1", "localhost");
+    server.route("/elsewhere", demo::Reply{"elsewhere"});
+    server.route("/moved", demo::Reply{"here"});
+    const QList<std::pair<QByteArray, QByteArray>> secret{{"Authorization", "token"}};
+    const struct {
+        const char *what;
+        HttpRequest request;
+        bool leaves;
+    } cases[] = {{"a header", {.url = address(), .headers = secret}, false},
+                 {"a form", {.url = address(), .form = FormFields{{"name", "Guest"}}}, false},
+                 {"a plain download", {.url = address()}, true}};
+    for (const auto &[what, request, leaves] : cases) {
+        // 307 would send a form's body again.
+        for (const int status : {302, 307}) {
+            server.route("/test", demo::Reply::redirect(otherHost + "/elsewhere", status));
+            server.forgetRequests();
+            EXPECT_EQ(fetch(request).ok(), leaves) << what << " " << status;
+            EXPECT_EQ(server.requests("/elsewhere").size(), leaves ? 1 : 0) << what << " " << status;
+        }
+        server.route("/test", demo::Reply::redirect(server.origin() + "/moved"));
+        EXPECT_EQ(fetch(request).body, "here") << what;
+        EXPECT_EQ(server.requests("/moved").last().headers.value("authorization"),
+                  request.headers.isEmpty() ? "" : "token")
+            << what;
+    }
+}
+
 TEST_F(HttpTest, AnErrorStatusFailsUnlessTheCallerWantsItsBody)
 {
     for (const int status : {400, 401, 404, 500, 503}) {

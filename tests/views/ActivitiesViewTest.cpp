@@ -13,18 +13,20 @@ namespace {
 class ActivitiesViewTest : public AppTestOnDevices {
 protected:
     /// Archery with a film and a note, then bingo; both today.
-    void serveActivities(const QString &archeryDescription = "Bring <b>boots</b>")
+    void serveActivities(const QString &archeryDescription = "Bring <b>boots</b>",
+                         const QString &archeryNote = "Sign up first")
     {
-        const auto row = [this, &archeryDescription](int id, const char *title, const char *video, int hour) {
+        const auto row = [&](int id, const char *title, const char *video, int hour) {
             const QDateTime start(clock.now().date(), {hour, 0});
             return QString(
                        "INSERT INTO activities VALUES (%1, %1, 'Sport', '%2', '8+', 'Free', 'Field', %3, %4, "
-                       "%5, '%6', 'Sign up first');\n")
+                       "%5, '%6', '%7');\n")
                 .arg(id)
                 .arg(title, video)
                 .arg(start.toSecsSinceEpoch())
                 .arg(start.addSecs(3600).toSecsSinceEpoch())
-                .arg(id == 1 ? archeryDescription : "Bring <b>boots</b>");
+                .arg(id == 1 ? archeryDescription : "Bring <b>boots</b>",
+                     id == 1 ? archeryNote : "Sign up first");
         };
         serveDatabase("CREATE TABLE parks (id INTEGER, reception_phonenumber TEXT);\n"
                       "INSERT INTO parks VALUES (1, '+31 20 555 0100'), (2, '+31 20 555 0200');\n"
@@ -54,6 +56,51 @@ protected:
         ASSERT_TRUE(details());
         EXPECT_EQ(details()->data().title, title);
     }
+
+    /// A link of the page at a place of its own, in the page's pixels.
+    static QString linkAt(const QString &address, QPoint place, const QString &text = "link")
+    {
+        return QString(
+                   R"(<a href="%1" style="position:fixed; display:block; left:%2px; top:%3px; width:%4px; )"
+                   R"(height:%5px">%6</a>)")
+            .arg(address.toHtmlEscaped())
+            .arg(place.x())
+            .arg(place.y())
+            .arg(LinkSize.width())
+            .arg(LinkSize.height())
+            .arg(text);
+    }
+
+    /// Taps the page at that place of its own.
+    void tapPage(QPoint place)
+    {
+        const QPointF middle = place + QPointF(LinkSize.width(), LinkSize.height()) / 2;
+        driver().tap(waitFor("webViewArea").visibleBounds.topLeft()
+                     + middle * Density::current().scaleFactor);
+    }
+
+    /// Taps until the view takes taps, which it does some time after the page is shown.
+    void tapUntilOpened(QPoint place, const QString &address)
+    {
+        waitUntil([&] {
+            tapPage(place);
+            return device().openedAddresses().contains(address);
+        });
+    }
+
+    /// The address of what the page's web view shows.
+    static QUrl shownPage()
+    {
+        for (auto *view : details()->findChildren<QQuickItem *>()) {
+            for (QQuickItem *engine : view->childItems()) {
+                if (engine->inherits("QQuickWebEngineView"))
+                    return engine->property("url").toUrl();
+            }
+        }
+        return {};
+    }
+
+    static constexpr QSize LinkSize{100, 24};
 
     void closeDetails()
     {
@@ -112,30 +159,104 @@ TEST_P(ActivitiesViewTest, ADragThatNothingFollowsOpensNoActivity)
     waitForDetailsOf("Archery");
 }
 
-TEST_P(ActivitiesViewTest, ALinkOnThePageOpensInTheSystemAndLeavesThePageInPlace)
+TEST_P(ActivitiesViewTest, ATapOnAWebLinkOpensItOnceInTheSystemAndNothingElseLeavesThePage)
 {
-    // A link that fills the page, so that a tap in its middle lands on it.
-    serveActivities("<a href=\"https://example.org/archery\">" + QString("More about archery. ").repeated(400)
-                    + "</a>");
+    const QStringList refused{"javascript:alert(document.cookie)",
+                              "file:///etc/passwd",
+                              "intent://scan/#Intent;scheme=zxing;end",
+                              "content://contacts/people/1",
+                              "tel:+31205550100",
+                              "mailto:guest@example.com",
+                              "relative.html",
+                              "/activities/more.html",
+                              "about:blank",
+                              "data:text/html,elsewhere",
+                              "GO_TO_MAP"};
+    // Three columns of links, small enough for a tablet's window.
+    const auto place = [](qsizetype index) {
+        return QPoint(index % 3 * (LinkSize.width() + 8), index / 3 * (LinkSize.height() + 8));
+    };
+    QString page = linkAt("https://example.org/first", place(0));
+    for (qsizetype index = 0; index < refused.size(); ++index)
+        page += linkAt(refused[index], place(index + 1));
+    // A link for a window of its own opens in the system all the same.
+    page +=
+        linkAt("http://example.org/last", place(refused.size() + 1)).replace("<a ", R"(<a target="_blank" )");
+    serveActivities(page);
     openActivities();
     tap("activity1");
     waitForDetailsOf("Archery");
-    const QPointF middle = waitFor("webViewArea").visibleBounds.center();
-    waitUntil([this, middle] {
-        driver().tap(middle);
-        return device().openedAddresses().contains("https://example.org/archery");
-    });
-    QQuickItem *view = nullptr;
-    for (QQuickItem *item : details()->findChildren<QQuickItem *>()) {
-        if (item->inherits("QQuickWebView"))
-            view = item;
+
+    tapUntilOpened(place(0), "https://example.org/first");
+    for (qsizetype index = 1; index <= refused.size(); ++index) {
+        tapPage(place(index));
+        // The page is there after each, and takes the next tap.
+        const qsizetype before = device().openedAddresses().size();
+        waitUntil([&] {
+            tapPage(place(0));
+            return device().openedAddresses().size() > before;
+        });
+        EXPECT_EQ(shownPage().scheme(), "data") << describe(refused[index - 1]);
     }
-    ASSERT_TRUE(view);
-    // Back on the activity's own page, which is loaded from its text.
-    waitUntil([view] {
-        return !view->property("loading").toBool() && view->property("url").toUrl().scheme() == "data";
+    EXPECT_EQ(device().openedAddresses().filter("https://example.org/first").size(),
+              device().openedAddresses().size());
+
+    const qsizetype before = device().openedAddresses().size();
+    tapPage(place(refused.size() + 1));
+    waitUntil([&] { return device().openedAddresses().size() > before; });
+    tapPage(place(0));
+    waitUntil([&] { return device().openedAddresses().size() > before + 1; });
+    EXPECT_EQ(device().openedAddresses().mid(before),
+              QStringList({"http://example.org/last", "https://example.org/first"}))
+        << "once a tap";
+    EXPECT_EQ(shownPage().scheme(), "data") << "the activity's own page, loaded from its text";
+}
+
+TEST_P(ActivitiesViewTest, ARefreshInThePageOpensNothingAndFetchesNothing)
+{
+    const QString refresh = R"(<meta http-equiv="refresh" content="0; url=%1">)";
+    const QString sync = linkAt("https://example.org/sync", {0, 50});
+    for (const auto &[description, note] :
+         {std::pair{refresh.arg("tel:+31205550100") + sync, QString("Sign up first")},
+          std::pair{refresh.arg("file:///etc/passwd") + sync, QString("Sign up first")},
+          std::pair{refresh.arg("intent://scan/#Intent;end") + sync, QString("Sign up first")},
+          std::pair{sync, refresh.arg(server.origin() + "/refresh")}}) {
+        // Each page is new content, which a stored park would offer as an update.
+        stop();
+        ASSERT_TRUE(QDir(storagePath()).removeRecursively());
+        serveActivities(description, note);
+        openActivities();
+        tap("activity1");
+        waitForDetailsOf("Archery");
+        // The refresh is due at once; by the time a tap has gone through, it has had its chance.
+        tapUntilOpened({0, 50}, "https://example.org/sync");
+        EXPECT_EQ(device().openedAddresses().filter("sync").size(), device().openedAddresses().size())
+            << describe(description + note);
+        EXPECT_EQ(shownPage().scheme(), "data");
+    }
+    EXPECT_TRUE(server.requests("/refresh").isEmpty());
+}
+
+TEST_P(ActivitiesViewTest, AFormInThePageSendsNothing)
+{
+    const QString form = QString(R"(<form action="%1/steal" method="post">)"
+                                 R"(<input type="hidden" name="secret" value="cottage 12">)"
+                                 R"(<button type="submit" style="position:fixed; left:0; top:50px; )"
+                                 R"(width:200px; height:60px">Send</button></form>)")
+                             .arg(server.origin());
+    serveActivities(form + linkAt("https://example.org/sync", {0, 150}));
+    openActivities();
+    tap("activity1");
+    waitForDetailsOf("Archery");
+    // The view takes the tap on the button before the one on the link.
+    waitUntil([this] {
+        tapPage({30, 65});
+        tapPage({0, 150});
+        return device().openedAddresses().contains("https://example.org/sync");
     });
-    waitFor("activityPage");
+    EXPECT_EQ(device().openedAddresses().filter("sync").size(), device().openedAddresses().size());
+    EXPECT_TRUE(server.requests("/steal").isEmpty());
+    EXPECT_EQ(shownPage().scheme(), "data");
 }
 
 TEST_P(ActivitiesViewTest, CaptionsTimesAgesAndPricesTakeOneLineInEveryLanguage)

@@ -57,15 +57,6 @@ TEST(ParkHomeClickAreaTest, AnAreaActsOnlyWhereItLiesOnItsPicture)
     EXPECT_EQ((ParkHomeClickArea{{0, 0, 10, 10}}.within({})), QRectF()) << "no picture, no areas";
 }
 
-TEST_F(AppTest, ATapAreaCallsOnlyForItsExactPrefix)
-{
-    start();
-    for (const char *action : {"tel://+31 6 12 34", "tel:0612", "TEL://0612", "", "https://example.com/a"})
-        ParkHomeClickArea{{}, action}.run();
-    EXPECT_EQ(device().openedAddresses(),
-              (QStringList{"tel:+3161234", "tel:0612", "TEL://0612", "https://example.com/a"}));
-}
-
 TEST_F(AppTest, TheHomeShowsASmallWelcomePictureAtItsDesignSize)
 {
     useDevice("ipad");
@@ -142,6 +133,47 @@ TEST_P(ParkHomeViewTest, AreasOfAnySizeOrPlaceLeaveTheHomeWorking)
     scrollTo("clickArea3");
     tap("clickArea3");
     EXPECT_EQ(device().openedAddresses(), QStringList{"https://example.com/near"});
+}
+
+TEST_P(ParkHomeViewTest, AnAreaCallsForItsExactPrefixAndOpensNothingButAWebAddress)
+{
+    // What each area hands to the system; the tablet is an iPad, which cannot call.
+    const QList<std::pair<QString, QString>> actions{
+        {"tel://+31 6 12 34", onPhone() ? "tel:+3161234" : ""},
+        {"https://example.com/a", "https://example.com/a"},
+        {"http://example.com/b", "http://example.com/b"},
+        {"tel:0612", ""},
+        {"TEL://0612", ""},
+        {"mailto:guest@example.com", ""},
+        {"javascript:alert(document.cookie)", ""},
+        {"file:///etc/passwd", ""},
+        {"intent://scan/#Intent;scheme=zxing;end", ""},
+        {"content://contacts/people/1", ""},
+        {"GO_TO_MAP", ""},
+        {"relative.html", ""},
+        {"about:blank", ""},
+    };
+    QByteArray areas = "<areas>";
+    for (qsizetype row = 0; row < actions.size(); ++row) {
+        areas += QString(R"(<area x="0" y="%1" width="600" height="60" action="%2"/>)")
+                     .arg(row * 70)
+                     .arg(actions[row].first.toHtmlEscaped())
+                     .toUtf8();
+    }
+    areas += "</areas>";
+    const QString kind = onPhone() ? "phone" : "tablet";
+    serveDatabase("CREATE TABLE parks (id INTEGER);\n",
+                  {demo::PackageFile::of("home/parkhome_" + kind + ".jpg", jpegPicture({600, 1000})),
+                   demo::PackageFile::of("home/parkhome_clickareas_" + kind + ".xml", areas)});
+    startInPark();
+    for (qsizetype row = 0; row < actions.size(); ++row) {
+        const auto &[action, opened] = actions[row];
+        const qsizetype before = device().openedAddresses().size();
+        const QString area = "clickArea" + QString::number(row);
+        scrollTo(area);
+        tap(area);
+        EXPECT_EQ(device().openedAddresses().mid(before).join(' '), opened) << describe(action);
+    }
 }
 
 TEST_P(ParkHomeViewTest, AnAreaLargerThanItsPictureLeavesTheRestOfTheScreenToItsControls)

@@ -145,6 +145,8 @@ void ContentServer::send(const Reply &reply, httplib::Response &response) const
     // Left unset, the status becomes 200, or 206 for a range of a video.
     if (reply.status != 200)
         response.status = reply.status;
+    if (!reply.location.isEmpty())
+        response.set_header("Location", reply.location.toStdString());
     if (reply.body.isEmpty())
         return;
 

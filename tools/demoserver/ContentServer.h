@@ -40,10 +40,16 @@ struct Reply {
     {
         return {.body = "Error " + QByteArray::number(status), .status = status};
     }
+    static Reply redirect(const QString &to, int status = 302)
+    {
+        return {.status = status, .location = to.toUtf8()};
+    }
 
     QByteArray body;
     QByteArray type = "text/plain; charset=utf-8";
     int status = 200;
+    /// Where a redirect leads.
+    QByteArray location;
     Fault fault = Fault::None;
 };
 

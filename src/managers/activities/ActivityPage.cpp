@@ -11,7 +11,7 @@ constexpr auto Template = R"(<!DOCTYPE html>
 <head>
 <meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy"
-      content="default-src 'none'; script-src 'none'; style-src 'unsafe-inline'; img-src https: http: data:">
+      content="default-src 'none'; script-src 'none'; form-action 'none'; style-src 'unsafe-inline'; img-src https: http: data:">
 <meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no">
 <style>
 html, body { margin: 0; padding: 0; overflow-x: hidden; }

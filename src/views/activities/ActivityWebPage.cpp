@@ -1,27 +1,24 @@
 #include "views/activities/ActivityWebPage.h"
 
+#include "platform/ContentLinks.h"
 #include "platform/Device.h"
 
-namespace {
-
-bool isLink(const QUrl &url)
+void ActivityWebPage::hold(QQuickItem *view)
 {
-    // The page is loaded from its text, which gives it an address of its own or none.
-    return !url.isEmpty() && url.scheme() != "data" && url.scheme() != "about";
+    if (view)
+        Device::current().holdWebView(*view,
+                                      [](const QUrl &link) { ContentLinks::openInSystem(link.toString()); });
 }
 
-} // namespace
-
-void ActivityWebPage::loadingChanged(const QUrl &url, bool started, bool succeeded)
+void ActivityWebPage::loadingChanged(const QUrl &url, bool succeeded)
 {
-    if (!isLink(url)) {
-        if (std::exchange(_loaded, succeeded) != succeeded)
-            emit loadedChanged();
-    } else if (started) {
-        Device::current().openUrl(url.toString());
-        emit pageLeft();
-    } else {
-        // Stopping a link's load may come too late: whatever it ended in, the page comes back.
-        emit pageWanted();
+    // The page is loaded from its text, which gives it that text as its address. The view reports the
+    // address of a load it refused as well; and one that it took by itself, such as the blank page that
+    // stands for a link it cannot resolve, would leave the guest with nothing.
+    if (url.scheme() != "data") {
+        if (succeeded)
+            emit pageWanted();
+    } else if (std::exchange(_loaded, succeeded) != succeeded) {
+        emit loadedChanged();
     }
 }

@@ -2,9 +2,8 @@
 
 #include <QQuickItem>
 
-/// An activity's page in a web view. A link leaves the view for the system, as every other link of the app
-/// does: a page that replaced the activity's own inside the view would run free of its ban on scripts, with
-/// no way back but closing.
+/// An activity's page in a web view, which it never leaves: a link that the guest taps goes to the system,
+/// and nothing in the page takes the view elsewhere by itself.
 class ActivityWebPage : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(ActivityWebPageBase)
@@ -14,13 +13,13 @@ public:
 
     bool isLoaded() const { return _loaded; }
 
-    /// What the view reports of a load: the page's own, or a link that goes to the system.
-    Q_INVOKABLE void loadingChanged(const QUrl &url, bool started, bool succeeded);
+    /// The layout hands over its view when it is made, before the page loads.
+    Q_INVOKABLE static void hold(QQuickItem *view);
+    /// What the view reports of a load.
+    Q_INVOKABLE void loadingChanged(const QUrl &url, bool succeeded);
 
 signals:
     void loadedChanged();
-    /// The layout stops the link's load.
-    void pageLeft();
     /// The layout shows the activity's page again.
     void pageWanted();
 

@@ -9,7 +9,6 @@ ActivityWebPageBase {
     property string html
 
     onHtmlChanged: view.loadHtml(html)
-    onPageLeft: view.stop()
     onPageWanted: view.loadHtml(html)
 
     WebView {
@@ -18,8 +17,8 @@ ActivityWebPageBase {
         // The page magnifies itself by the density: a web view drawn with a scale lands beside its place
         // and blurs.
         anchors.fill: parent
+        Component.onCompleted: root.hold(view)
         onLoadingChanged: request => root.loadingChanged(request.url,
-                                                         request.status === WebView.LoadStartedStatus,
                                                          request.status === WebView.LoadSucceededStatus)
     }
 }

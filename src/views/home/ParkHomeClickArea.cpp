@@ -1,6 +1,6 @@
 #include "views/home/ParkHomeClickArea.h"
 
-#include "platform/Device.h"
+#include "platform/ContentLinks.h"
 #include "platform/InputLimits.h"
 #include "platform/Logger.h"
 #include "platform/Text.h"
@@ -51,5 +51,5 @@ void ParkHomeClickArea::run() const
     if (action.startsWith(CallPrefix))
         PhoneUtils::call(action.sliced(QString(CallPrefix).size()));
     else
-        Device::current().openUrl(action);
+        ContentLinks::openInSystem(action);
 }

@@ -19,7 +19,7 @@ public:
 
     /// The part of the area that lies on a picture of that many pixels: an area acts only there.
     Q_INVOKABLE QRectF within(QSizeF picture) const;
-    /// "tel://" and a number calls it; any other text is opened as an address.
+    /// "tel://" and a number calls it; any other text is opened when it is a web address.
     void run() const;
 
     bool operator==(const ParkHomeClickArea &) const = default;
