@@ -47,6 +47,15 @@ inline constexpr int MaxClickAreas = 100;
 /// all would hold up every frame of a pan.
 inline constexpr int MaxMapPins = 200;
 
+// Pictures.
+
+/// The longest side that a content picture is decoded at: the texture size that every phone draws, and at
+/// most 64 MB a picture. A larger one is decoded smaller.
+inline constexpr int MaxPictureSide = 4096;
+/// Deflate at its best, on one bit a pixel; a JPEG spends at least a bit on each 8 x 8 block. A file that
+/// declares more pixels for its bytes lies about its size, and is refused before it is decoded.
+inline constexpr qint64 MaxPicturePixelsPerByte = 8 * 1032;
+
 // Texts, in characters.
 
 /// The most of a news field that is kept: laying out one paragraph takes the square of its length, so a

@@ -1,5 +1,6 @@
 #include "platform/PictureDecoder.h"
 
+#include "platform/InputLimits.h"
 #include "platform/Logger.h"
 #include "platform/PngRows.h"
 
@@ -55,8 +56,8 @@ QSize jpegSize(QSize naturalSize, QSize wanted, bool roomToSpare)
     };
     const QSize larger = shrunk(halvings);
     const bool largerIsNearer = larger.width() <= wanted.width() * std::sqrt(2.0)
-                                && larger.width() <= PictureDecoder::MAX_SIDE
-                                && larger.height() <= PictureDecoder::MAX_SIDE;
+                                && larger.width() <= InputLimits::MaxPictureSide
+                                && larger.height() <= InputLimits::MaxPictureSide;
     return largerIsNearer ? larger : shrunk(halvings + 1);
 }
 
@@ -88,7 +89,7 @@ DecodedPicture read(QIODevice &file, const QString &name, const PictureSize &siz
     if (naturalSize.isEmpty() || !file.seek(0))
         return {};
     if (qint64(naturalSize.width()) * naturalSize.height()
-        > file.size() * PictureDecoder::MAX_PIXELS_PER_BYTE) {
+        > file.size() * InputLimits::MaxPicturePixelsPerByte) {
         logger.warn("{0} declares {1} x {2} pixels in {3} bytes", name, naturalSize.width(),
                     naturalSize.height(), file.size());
         return {};
@@ -117,7 +118,10 @@ QSize PictureDecoder::decodedSize(QSize naturalSize, const PictureSize &size)
 {
     const QSize wanted =
         size.box.isEmpty() ? naturalSize : naturalSize.scaled(size.box, size.mode).boundedTo(naturalSize);
-    return wanted.boundedTo(naturalSize.scaled(MAX_SIDE, MAX_SIDE, Qt::KeepAspectRatio)).expandedTo({1, 1});
+    return wanted
+        .boundedTo(
+            naturalSize.scaled(InputLimits::MaxPictureSide, InputLimits::MaxPictureSide, Qt::KeepAspectRatio))
+        .expandedTo({1, 1});
 }
 
 void PictureDecoder::decode(const QUrl &source, PictureSize size, QObject *context,

@@ -30,14 +30,8 @@ struct DecodedPicture {
 class PictureDecoder : public QObject, public Singleton<PictureDecoder> {
     Q_OBJECT
 public:
-    /// The longest side of a decoded picture: the texture size that every phone draws, and at most 64 MB.
-    static constexpr int MAX_SIDE = 4096;
-    /// Deflate at its best, on one bit a pixel; a JPEG spends at least a bit on each 8 x 8 block. A file
-    /// that declares more pixels for its bytes lies about its size.
-    static constexpr qint64 MAX_PIXELS_PER_BYTE = 8 * 1032;
-
-    /// How large a picture must be to fit or cover `box`: never more than it is nor than `MAX_SIDE`; all
-    /// of it, within that, for an empty box.
+    /// How large a picture must be to fit or cover `box`: never more than it is nor than
+    /// `InputLimits::MaxPictureSide`; all of it, within that, for an empty box.
     static QSize decodedSize(QSize naturalSize, const PictureSize &size);
 
     /// `source` is a file or a built-in picture. `done` is not called when `context` is gone.

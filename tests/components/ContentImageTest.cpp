@@ -3,6 +3,7 @@
 #include "components/containers/columns/ColumnBasedLayoutContainer.h"
 #include "components/containers/scroll/ScrollAndZoomContainer.h"
 #include "core/MainTabs.h"
+#include "platform/InputLimits.h"
 #include "platform/PictureDecoder.h"
 #include "support/AppTest.h"
 #include "support/TestPictures.h"
@@ -74,7 +75,7 @@ protected:
         EXPECT_EQ(image.status(), ContentImage::Status::Ready);
         EXPECT_EQ(image.naturalSize(), file);
         EXPECT_LE(std::max(image.pictureSize().width(), image.pictureSize().height()),
-                  PictureDecoder::MAX_SIDE);
+                  InputLimits::MaxPictureSide);
         EXPECT_LT(image.pictureSize().width(), file.width());
     }
 };
@@ -100,7 +101,7 @@ TEST_P(ContentPicturesTest, LargePicturesShowDecodedForTheScreenAndThePinsPointA
     expectDecodedSmall(mapImage, map);
     const int longerSide = std::max(screen().width(), screen().height());
     EXPECT_GE(mapImage.pictureSize().width(),
-              std::min<qreal>(PictureDecoder::MAX_SIDE, ContentImage::ZOOMED_SCREENS * longerSide)
+              std::min<qreal>(InputLimits::MaxPictureSide, ContentImage::ZOOMED_SCREENS * longerSide)
                   / std::sqrt(2.0))
         << "sharp up to three screens' worth";
     const auto *scroller = qobject_cast<ScrollAndZoomContainer *>(waitFor("mapScroller").item);
