@@ -15,6 +15,6 @@ public:
 
     bool openVideoWithURL(const QString &file, const QString &fileTitle)
     {
-        return call("openVideoWithURL", {file, fileTitle});
+        return show("openVideoWithURL", {file, fileTitle});
     }
 };
