@@ -19,6 +19,8 @@ bool takesInput(const QQuickItem &item)
 QList<QQuickItem *> topmostFirst(const QQuickItem &item)
 {
     QList<QQuickItem *> children = item.childItems();
+    // Among equals, the one added last lies on top.
+    std::ranges::reverse(children);
     std::ranges::stable_sort(children, std::greater(), &QQuickItem::z);
     return children;
 }
