@@ -50,8 +50,8 @@ void collectInputItems(QQuickItem &item, QPointF scenePoint, QList<QQuickItem *>
 
 DisabledControls::DisabledControls()
 {
-    RootInputFilter::getInstance().addPointerHandler(
-        this, RootInputFilter::Priority::Normal, [this](QPointerEvent &event) { return takes(event); });
+    RootInputFilter::getInstance().addPointerHandler(this, RootInputFilter::Priority::Normal,
+                                                     [this](QPointerEvent &event) { return takes(event); });
 }
 
 bool DisabledControls::takes(const QPointerEvent &event) const

@@ -8,8 +8,8 @@
 TapHold::TapHold()
 {
     connect(&_hold, &QAbstractAnimation::finished, this, [this] { _marker.setRunning(false); });
-    RootInputFilter::getInstance().addPointerHandler(
-        this, RootInputFilter::Priority::Hold, [this](QPointerEvent &event) { return follow(event); });
+    RootInputFilter::getInstance().addPointerHandler(this, RootInputFilter::Priority::Hold,
+                                                     [this](QPointerEvent &event) { return follow(event); });
 }
 
 void TapHold::begin()
@@ -45,5 +45,6 @@ bool TapHold::tapJustEnded() const
 {
     return _lastPress
            && (!_lastPress->lifted
-               || _lastPress->lifted->msecsTo(Clock::current().now()) <= TapRules::doubleTapInterval().count());
+               || _lastPress->lifted->msecsTo(Clock::current().now())
+                      <= TapRules::doubleTapInterval().count());
 }
