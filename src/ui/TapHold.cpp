@@ -10,6 +10,11 @@ TapHold::TapHold()
     connect(&_hold, &QAbstractAnimation::finished, this, [this] { _marker.setRunning(false); });
     RootInputFilter::getInstance().addPointerHandler(this, RootInputFilter::Priority::Hold,
                                                      [this](QPointerEvent &event) { return follow(event); });
+    // What a key changes, no tap took away.
+    RootInputFilter::getInstance().addKeyHandler(this, RootInputFilter::Priority::Hold, [this](int) {
+        _lastPress.reset();
+        return false;
+    });
 }
 
 void TapHold::begin()

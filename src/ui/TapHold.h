@@ -15,8 +15,8 @@
 class TapHold : public QObject, public Singleton<TapHold> {
     Q_OBJECT
 public:
-    /// What the last tap landed on has gone. Without a tap just before (a key, a link, a notification)
-    /// nothing is held.
+    /// What the last tap landed on has gone. Without a tap just before (after a key, a link, a
+    /// notification) nothing is held.
     static void begin();
 
 private:
