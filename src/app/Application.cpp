@@ -11,6 +11,8 @@
 #include "platform/Device.h"
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
+#include "ui/DisabledControls.h"
+#include "ui/TapHold.h"
 #include "ui/TapSlop.h"
 #include "utils/ScreenUtils.h"
 #include "utils/VersionUtils.h"
@@ -104,6 +106,8 @@ Application::Application(Device &device, Clock &clock, const QString &server) : 
     useEmbeddedFont();
     LocalizedStrings::getInstance();
     TapSlop::getInstance();
+    TapHold::getInstance();
+    DisabledControls::getInstance();
     auto *splash = new QMSplashScreen(device.stage());
     connect(
         device.stage().window(), &QQuickWindow::frameSwapped, this,

@@ -1,5 +1,6 @@
 #include "nativeExtensions/NativeBridge.h"
 
+#include "nativeExtensions/ViewerInFront.h"
 #include "platform/Device.h"
 #include "platform/Logger.h"
 #include "utils/DeviceUtils.h"
@@ -40,4 +41,9 @@ bool NativeBridge::call(const QString &function, const QStringList &arguments)
     }
     const QVariant answer = _context->call(function, arguments);
     return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+
+bool NativeBridge::show(const QString &function, const QStringList &arguments)
+{
+    return ViewerInFront::getInstance().showWith(*this, [&] { return call(function, arguments); });
 }

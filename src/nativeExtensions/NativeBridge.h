@@ -21,6 +21,8 @@ protected:
 
     /// True only when the native function answers with the Boolean true.
     bool call(const QString &function, const QStringList &arguments);
+    /// A call that puts a full-screen viewer in front of the app.
+    bool show(const QString &function, const QStringList &arguments);
 
 private:
     std::unique_ptr<ExtensionContext> _context;

@@ -11,17 +11,17 @@ NativePDFViewer::NativePDFViewer()
 
 bool NativePDFViewer::openLocalPDFWithURL(const QString &file, const QString &fileTitle)
 {
-    return call("openLocalPDFWithURL", {file, fileTitle});
+    return show("openLocalPDFWithURL", {file, fileTitle});
 }
 
 bool NativePDFViewer::openPDFWithURL(const QString &url, const QString &fileTitle)
 {
-    return ContentLinks::mayLeave(url) && call("openPDFWithURL", {url, fileTitle});
+    return ContentLinks::mayLeave(url) && show("openPDFWithURL", {url, fileTitle});
 }
 
 bool NativePDFViewer::openFileWithURL(const QString &url, const QString &fileTitle)
 {
-    return ContentLinks::mayLeave(url) && call("openFileWithURL", {url, fileTitle});
+    return ContentLinks::mayLeave(url) && show("openFileWithURL", {url, fileTitle});
 }
 
 bool NativePDFViewer::setEnabledOrientations(const QString &orientation)

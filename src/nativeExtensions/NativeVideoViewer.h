@@ -16,6 +16,6 @@ public:
 
     bool openVideoWithURL(const QString &file, const QString &fileTitle)
     {
-        return ContentLinks::mayLeave(file) && call("openVideoWithURL", {file, fileTitle});
+        return ContentLinks::mayLeave(file) && show("openVideoWithURL", {file, fileTitle});
     }
 };

@@ -1,25 +1,55 @@
 #include "ui/TapHold.h"
 
+#include "platform/Clock.h"
 #include "platform/Device.h"
 #include "ui/RootInputFilter.h"
-
-#include <QGuiApplication>
-#include <QStyleHints>
+#include "ui/TapRules.h"
 
 TapHold::TapHold()
 {
     connect(&_hold, &QAbstractAnimation::finished, this, [this] { _marker.setRunning(false); });
-    RootInputFilter::getInstance().addPressHandler(this, RootInputFilter::Priority::Hold,
-                                                   [this](QPointF) { return _marker.isRunning(); });
+    RootInputFilter::getInstance().addPointerHandler(this, RootInputFilter::Priority::Hold,
+                                                     [this](QPointerEvent &event) { return follow(event); });
+    // What a key changes, no tap took away.
+    RootInputFilter::getInstance().addKeyHandler(this, RootInputFilter::Priority::Hold, [this](int) {
+        _lastPress.reset();
+        return false;
+    });
 }
 
 void TapHold::begin()
 {
     TapHold &hold = getInstance();
+    if (!hold.tapJustEnded())
+        return;
+    hold._heldAround = hold._lastPress->at;
     // Scaled like an animation, so that a driver waits no longer than the app's own motions take.
-    hold._hold.setDuration(qRound(QGuiApplication::styleHints()->mouseDoubleClickInterval()
+    hold._hold.setDuration(qRound(static_cast<qreal>(TapRules::doubleTapInterval().count())
                                   * Device::current().animationScale()));
     hold._marker.setRunning(true);
     hold._hold.stop();
     hold._hold.start();
+}
+
+bool TapHold::follow(const QPointerEvent &event)
+{
+    if (event.type() == QEvent::Wheel || event.points().isEmpty())
+        return false;
+    const QEventPoint &point = event.points().first();
+    if (event.isEndEvent() && _lastPress) {
+        _lastPress->lifted = Clock::current().now();
+        return false;
+    }
+    if (point.state() != QEventPoint::Pressed)
+        return false;
+    _lastPress = Press{point.position(), std::nullopt};
+    return _marker.isRunning() && TapRules::isDoubleTapDistance(_heldAround, point.position());
+}
+
+bool TapHold::tapJustEnded() const
+{
+    return _lastPress
+           && (!_lastPress->lifted
+               || _lastPress->lifted->msecsTo(Clock::current().now())
+                      <= TapRules::doubleTapInterval().count());
 }

@@ -1,16 +1,18 @@
 #include "ui/TapSlop.h"
 
-#include "platform/Density.h"
 #include "ui/RootInputFilter.h"
+#include "ui/TapRules.h"
 
-#include <QLineF>
+#include <QQuickItem>
 
 namespace {
 
-/// What acts when it is let go over the place where it was pressed.
-bool isTapTarget(const QObject *grabber)
+/// Whatever follows a drag says so by keeping its grab; anything else that holds a press acts as it lifts.
+/// A pointer handler, which is no item, has a drag threshold of its own.
+bool followsDrag(const QObject *grabber)
 {
-    return grabber && (grabber->inherits("QQuickAbstractButton") || grabber->inherits("QQuickMouseArea"));
+    const auto *item = qobject_cast<const QQuickItem *>(grabber);
+    return !item || item->keepMouseGrab() || item->keepTouchGrab();
 }
 
 } // namespace
@@ -30,12 +32,11 @@ bool TapSlop::follow(QPointerEvent &event)
             break;
         case QEventPoint::Updated:
             if (auto press = _presses.find(point.id()); press != _presses.end())
-                press->travelled =
-                    press->travelled || QLineF(press->from, point.position()).length() > dp(Distance);
+                press->travelled = press->travelled || TapRules::hasTravelled(press->from, point.position());
             break;
         case QEventPoint::Released:
             // Decided at the release, so that a list or a strip that takes over a drag still sees its moves.
-            if (_presses.take(point.id()).travelled && isTapTarget(event.exclusiveGrabber(point)))
+            if (_presses.take(point.id()).travelled && !followsDrag(event.exclusiveGrabber(point)))
                 event.setExclusiveGrabber(point, nullptr);
             break;
         default:

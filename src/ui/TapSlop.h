@@ -5,15 +5,11 @@
 #include <QHash>
 #include <QPointerEvent>
 
-/// A drag is never a tap: a finger or a mouse that has travelled further than a tremble before it lifts
-/// lets go of the button or tap area that it pressed, which then does not act. Whatever follows the finger
-/// (a list, a strip of pages, the map) has taken the press over long before.
+/// A drag is never a tap: a finger or a mouse that has travelled further than the slop before it lifts lets
+/// go of what it pressed, which then does not act. Whatever follows the finger (a list, a strip of pages,
+/// the map) has taken the press over long before, and keeps it.
 class TapSlop : public QObject, public Singleton<TapSlop> {
     Q_OBJECT
-public:
-    /// In design units.
-    static constexpr qreal Distance = 10;
-
 private:
     friend Singleton;
     TapSlop();

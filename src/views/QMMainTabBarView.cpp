@@ -5,6 +5,7 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "managers/push/PushMessagingManager.h"
 #include "managers/qmshop/QMShopManager.h"
+#include "nativeExtensions/ViewerInFront.h"
 #include "platform/Properties.h"
 
 namespace {
@@ -72,5 +73,7 @@ void QMMainTabBarView::appDeactivateHandler()
         return;
     logger.debug("appDeactivateHandler");
     PushMessagingManager::getInstance().setAppOnForeground(false);
-    clearHistory();
+    // A viewer of the app's own has not sent it to the background: Back after it walks the same tabs.
+    if (!ViewerInFront::getInstance().isShown())
+        clearHistory();
 }

@@ -1,5 +1,6 @@
 #include "core/MainTabs.h"
 #include "managers/park/ParkManager.h"
+#include "managers/popupmanager/PopupManager.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 #include "views/ScheduleViews.h"
@@ -26,6 +27,19 @@ protected:
         driver().settle();
     }
 
+    /// A tap at a finger's pace: the screen has not come to rest since the last one.
+    void tapAtOnce(QPointF at)
+    {
+        driver().touch(QEventPoint::Pressed, {at});
+        driver().touch(QEventPoint::Released, {at});
+    }
+    /// As soon as it is drawn, before any motion or hold has ended.
+    QRectF assoonAsShown(const QString &target)
+    {
+        waitUntil([&] { return driver().find(target).has_value(); });
+        return driver().find(target)->visibleBounds;
+    }
+
     void expectOnParkList()
     {
         EXPECT_TRUE(sees("parksList"));
@@ -49,6 +63,53 @@ TEST_P(TapHoldTest, TheSecondTapOnAClosingAlertOpensNoParkBelowIt)
         expectOnParkList();
         EXPECT_FALSE(QFile::exists(storagePath(".QMPark")));
     }
+}
+
+TEST_P(TapHoldTest, TheSecondTapOnAClosingAlertOpensNoActivityBelowIt)
+{
+    startInPark();
+    tap("tab4");
+    waitFor("activityHeader");
+    PopupManager::createAlert("Title", "Message");
+    // A place on the button with a row below it: on a tablet the button's middle lies between two columns.
+    const QRectF button = waitFor("okButton").visibleBounds;
+    std::optional<QPointF> over;
+    for (const ScreenItem &item : driver().screen()) {
+        if (!over && item.name.startsWith("activity") && item.name != "activityHeader"
+            && item.visibleBounds.intersects(button))
+            over = item.visibleBounds.intersected(button).center();
+    }
+    ASSERT_TRUE(over) << "no activity lies below the button";
+    tapAtOnce(*over);
+    tapAtOnce(*over);
+    driver().settle();
+    EXPECT_FALSE(PopupManager::hasOpenPopups());
+    EXPECT_FALSE(sees("activityDetails"));
+}
+
+TEST_P(TapHoldTest, ATapOrASwipeOnANewTabActsAtOnce)
+{
+    // The hold lasts as long as on a phone, longer than the new tab takes to draw.
+    options.animationScale = 1;
+    startInPark();
+    tapAtOnce(waitFor("tab4").visibleBounds.center());
+    tapAtOnce(assoonAsShown("activity1").center());
+    EXPECT_TRUE(waitFor("activityDetails").item);
+    if (onPhone())
+        pressBack();
+    else
+        tap("closeButton");
+
+    tapAtOnce(waitFor("tab3").visibleBounds.center());
+    const QRectF view = assoonAsShown("OpeningHoursView");
+    const auto days = [] {
+        const auto *shown = sectionView<QQuickItem>(MainTabs::TABBARINDEX_TIME);
+        return shown ? shown->findChild<ColumnBasedLayoutContainer *>() : nullptr;
+    };
+    waitUntil([&days] { return days() && days()->numPages() > 1; });
+    const QPointF quarter(view.width() / 4, 0);
+    driver().drag(view.center() + quarter, view.center() - quarter);
+    EXPECT_EQ(days()->currentPage(), 2);
 }
 
 TEST_P(TapHoldTest, TheSecondTapOnAListRowActsNotOnTheScreenThatReplacesIt)

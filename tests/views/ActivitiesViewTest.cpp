@@ -151,11 +151,14 @@ TEST_P(ActivitiesViewTest, ADragThatNothingFollowsOpensNoActivity)
     openActivities();
     // One day: the columns cannot page, and the day's three rows do not scroll.
     const QPointF row = waitFor("activity1").visibleBounds.center();
-    for (const QPointF &way : {QPointF(dp(120), 0), QPointF(-dp(120), 0), QPointF(0, dp(60))}) {
+    // A finger may tremble by 10 design units and still tap.
+    const qreal beyondSlop = dp(11);
+    for (const QPointF &way : {QPointF(dp(120), 0), QPointF(-dp(120), 0), QPointF(0, dp(60)),
+                               QPointF(beyondSlop, 0), QPointF(0, -beyondSlop)}) {
         driver().drag(row, row + way);
         EXPECT_FALSE(sees("activityDetails")) << way.x() << ", " << way.y();
     }
-    tap("activity1");
+    driver().drag(row, row + QPointF(dp(9), 0));
     waitForDetailsOf("Archery");
 }
 

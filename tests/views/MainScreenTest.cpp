@@ -111,6 +111,25 @@ TEST_P(MainScreenTest, BackWalksTheLastTenTabs)
     EXPECT_EQ(selectedTab(), 3) << "the background empties the history";
 }
 
+TEST_P(MainScreenTest, TheWebShopKeepsTheHistory)
+{
+    startInPark();
+    tap("tab1");
+    tap("tab3");
+    // On Android the shop deactivates the app, which has not gone to the background for that.
+    if (onPhone())
+        tap("callout_morebutton");
+    tap(onPhone() ? "VIEW_SHOP" : "tab8");
+    waitFor("viewerPage");
+    tap("viewerCloseButton");
+    tap("viewerYesButton");
+    waitFor("OpeningHoursView");
+    for (const int expected : {1, 0}) {
+        pressBack();
+        EXPECT_EQ(selectedTab(), expected);
+    }
+}
+
 TEST_P(MainScreenTest, AnOpenPopupRefusesTabChangesAndBack)
 {
     startInPark();

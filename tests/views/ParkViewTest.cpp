@@ -183,3 +183,38 @@ TEST_P(ParkColumnTest, APictureFitsItsColumnAndTurningThePageOrTheDeviceZoomsItO
 }
 
 } // namespace
+
+using ParkPagingTest = AppTestOnDevices;
+
+RUN_ON_PHONE_AND_TABLET(ParkPagingTest);
+
+TEST_P(ParkPagingTest, AGreyedPagingButtonTakesItsTapsAndThePictureBelowStaysAsItIs)
+{
+    QList<demo::PackageFile> pictures;
+    for (int number = 1; number <= 5; ++number)
+        pictures << demo::PackageFile::of(QString("park/column%1.jpg").arg(number), jpegPicture({800, 1280}));
+    serveDatabase(
+        "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week INTEGER);\n",
+        pictures);
+    startInPark();
+    openTab(MainTabs::TABBARINDEX_PARK);
+    auto *container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
+    const auto zoomedOut = [container](int column) {
+        const auto *scroller =
+            container->getColumn(column)->findChild<ScrollAndZoomContainer *>("scrollContainer");
+        return scroller->zoom() < 1 && scroller->zoom() == scroller->minZoom();
+    };
+    waitUntil([&] { return zoomedOut(0); });
+
+    // Two taps on a picture would zoom it in.
+    tap("pagingPrev");
+    tap("pagingPrev");
+    EXPECT_EQ(container->currentPage(), 1);
+    EXPECT_TRUE(zoomedOut(0));
+
+    const int last = container->numPages();
+    for (int page = 1; page < last + 2; ++page)
+        tap("pagingNext");
+    EXPECT_EQ(container->currentPage(), last);
+    EXPECT_TRUE(zoomedOut(container->numColumns() - 1));
+}

@@ -11,6 +11,8 @@
 #include "views/activities/ActivityDetailsPopupContent.h"
 #include "views/activities/activityreservation/ActivityReservationDetailsPopupContent.h"
 
+#include <QQuickWindow>
+
 using Sizes = ApplicationInterfaceConstants;
 
 namespace {
@@ -63,7 +65,16 @@ void ActivitiesView::activityLoaded(const ActivitiesEvent &event)
         logger.warn("activityLoadCompleteHandler did return with zero items.");
         return;
     }
-    createActivityDetailsWindowWithItem(event.activities.first());
+    const ActivityData activity = event.activities.first();
+    if (!window()) {
+        createActivityDetailsWindowWithItem(activity);
+        return;
+    }
+    // The columns that the same moment brought draw first: with the details and their web page they would
+    // hold the screen up for longer than a guest notices.
+    connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [this, activity] { createActivityDetailsWindowWithItem(activity); }, Qt::SingleShotConnection);
 }
 
 void ActivitiesView::createActivityDetailsWindowWithItem(const ActivityData &activity)

@@ -3,6 +3,8 @@
 #include "components/containers/columns/IColumnBasedLayoutElement.h"
 #include "platform/Properties.h"
 
+#include <QQuickWindow>
+
 #include <stdexcept>
 
 namespace {
@@ -147,17 +149,41 @@ void ColumnBasedLayoutContainer::followPosition()
 {
     if (_columnsChanged)
         return;
-    const qreal position = _strip->position();
-    setAndNotify(this, _currentPage, _layout.pageAt(position),
+    setAndNotify(this, _currentPage, _layout.pageAt(_strip->position()),
                  &ColumnBasedLayoutContainer::currentPageChanged);
 
-    // The neighbours wait until the strip rests, so that building them does not make a swipe stutter.
-    const bool atRest = _strip->isAtRest();
-    const qreal reach = atRest ? width() : 0;
+    // The neighbours wait until the strip rests, so that building them does not make a swipe stutter, and
+    // then for the next frame, so that they are not built in the same frame as the columns in view.
+    if (!_strip->isAtRest() || !window()) {
+        markNearView(_strip->isAtRest());
+        return;
+    }
+    markNearView(false);
+    if (std::exchange(_neighboursPending, true))
+        return;
+    connect(
+        window(), &QQuickWindow::frameSwapped, this,
+        [this] {
+            _neighboursPending = false;
+            if (!_columnsChanged && _strip->isAtRest())
+                markNearView(true);
+        },
+        Qt::SingleShotConnection);
+}
+
+void ColumnBasedLayoutContainer::markNearView(bool neighboursToo)
+{
+    const qreal position = _strip->position();
+    const auto within = [&](const QQuickItem &column, qreal reach) {
+        return column.x() + column.width() > position - reach && column.x() < position + width() + reach;
+    };
     for (QQuickItem *column : QList(_columns)) {
-        const bool nearView =
-            column->x() + column->width() > position - reach && column->x() < position + width() + reach;
-        if (IColumnBasedLayoutElement *element = asElement(column); element && (nearView || atRest))
-            element->setNearView(nearView);
+        IColumnBasedLayoutElement *element = asElement(column);
+        if (!element)
+            continue;
+        if (within(*column, 0) || (neighboursToo && within(*column, width())))
+            element->setNearView(true);
+        else if (_strip->isAtRest() && !within(*column, width()))
+            element->setNearView(false);
     }
 }

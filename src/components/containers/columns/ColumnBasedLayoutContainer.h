@@ -69,6 +69,8 @@ private:
     void setScrollContainer(PagedStrip *strip);
     void rememberLeadingColumn();
     void followPosition();
+    /// The columns in view, and their neighbours too, are built; at rest the others are let go.
+    void markNearView(bool neighboursToo);
 
     PagedStrip *_strip = nullptr;
     QList<QPointer<QQuickItem>> _columns;
@@ -76,6 +78,7 @@ private:
     ColumnLayout _layout;
     /// Until the next commit the layout does not describe the columns.
     bool _columnsChanged = false;
+    bool _neighboursPending = false;
     int _currentPage = 0;
     qreal _columnSpacing = 1;
     int _columnsLandscape = 1;

@@ -1,25 +1,16 @@
 #include "components/containers/scroll/ScrollAndZoomContainer.h"
 
-#include "platform/Density.h"
 #include "platform/Device.h"
 #include "platform/Properties.h"
+#include "ui/TapRules.h"
 
-#include <QGuiApplication>
 #include <QQuickWindow>
-#include <QStyleHints>
 
 #include <algorithm>
 
 namespace {
 
 constexpr qreal FramesPerSecond = 60;
-constexpr qreal TapTolerance = 10;
-constexpr qreal DoubleTapTolerance = 40;
-
-qreal distance(QPointF from, QPointF to)
-{
-    return QLineF(from, to).length();
-}
 
 /// The line between the first two fingers that are down, in global coordinates.
 std::optional<QLineF> fingerSpan(const QPointerEvent &event)
@@ -194,7 +185,7 @@ bool ScrollAndZoomContainer::move(QPointerEvent &event)
 {
     const QPointF point = event.points().first().position();
     _press.currentPoint = point;
-    _press.travelled = _press.travelled || distance(_press.downPoint, point) > dp(TapTolerance);
+    _press.travelled = _press.travelled || TapRules::hasTravelled(_press.downPoint, point);
     if (!_press.moving) {
         const auto *grabber = qobject_cast<QQuickItem *>(event.exclusiveGrabber(event.points().first()));
         if (grabber && grabber != this && grabber->isAncestorOf(this))
@@ -240,9 +231,8 @@ void ScrollAndZoomContainer::release()
 void ScrollAndZoomContainer::tap(QPointF point)
 {
     const QPointF previous = std::exchange(_lastTap, point);
-    if (!_doubleTapTime.isRunning() || distance(previous, point) > dp(DoubleTapTolerance)) {
-        const std::chrono::milliseconds interval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        _doubleTapTime.startOnce(interval, [this] { _doubleTapTime.stop(); });
+    if (!_doubleTapTime.isRunning() || !TapRules::isDoubleTapDistance(previous, point)) {
+        _doubleTapTime.startOnce(TapRules::doubleTapInterval(), [this] { _doubleTapTime.stop(); });
         return;
     }
 
