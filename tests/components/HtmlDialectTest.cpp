@@ -6,15 +6,24 @@
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
+/// Markup from outside and what the cleaning leaves of it.
+struct Case {
+    QString html;
+    QString cleaned;
+};
+
+void expectCleaned(std::span<const Case> cases)
+{
+    for (const auto &[html, cleaned] : cases)
+        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html.left(60));
+}
+
 TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
 {
-    struct Case {
-        QString html;
-        QString cleaned;
-    };
     const Case cases[] = {
         {"<p>A <B>bold</B> <i>and</i> <u>plain</u><br/>line</p>",
          "<p>A <b>bold</b> <i>and</i> <u>plain</u><br>line</p>"},
@@ -31,16 +40,11 @@ TEST(HtmlDialectTest, KeepsTextFormattingAndLinksOnly)
         {"shown<!-- never closed <b>", "shown"},
         {R"(<a href=">x</a><font color='>y</font>)", "<a>x</a><font>y</font>"},
     };
-    for (const auto &[html, cleaned] : cases)
-        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+    expectCleaned(cases);
 }
 
 TEST(HtmlDialectTest, ElementsThatShowNoTextGoWithTheirContent)
 {
-    struct Case {
-        QString html;
-        QString cleaned;
-    };
     const Case cases[] = {
         {R"(<SCRIPT type="a>b">if (a<b) x = "</b>";</script >A<style>body{color:red}</style>B)", "AB"},
         {"<iframe src='x'>IFR</iframe><noscript>Turn it on</noscript><title>T</title>C", "C"},
@@ -51,23 +55,17 @@ TEST(HtmlDialectTest, ElementsThatShowNoTextGoWithTheirContent)
         {"I<script>never closed <b>bold</b>", "I"},
         {"J</script></svg>K", "JK"},
     };
-    for (const auto &[html, cleaned] : cases)
-        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+    expectCleaned(cases);
 }
 
 TEST(HtmlDialectTest, AQuotedValueMayHoldTheEndOfATag)
 {
-    struct Case {
-        QString html;
-        QString cleaned;
-    };
     const Case cases[] = {
         {R"(<p title="1 > 0">text</p>)", "<p>text</p>"},
         {R"(<font face='a>b' color="red">red</font>)", R"(<font face="ab" color="red">red</font>)"},
         {R"(<b title='it"s'>x</b>)", "<b>x</b>"},
     };
-    for (const auto &[html, cleaned] : cases)
-        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html);
+    expectCleaned(cases);
 }
 
 TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
@@ -77,10 +75,6 @@ TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
     };
     const int limit = InputLimits::MaxHtmlNesting;
     const int lists = InputLimits::MaxHtmlListNesting;
-    struct Case {
-        QString html;
-        QString cleaned;
-    };
     const Case cases[] = {
         {"<b>open <i>both", "<b>open <i>both</i></b>"},
         {"<b><i>crossed</b> after</i>", "<b><i>crossed</i></b> after"},
@@ -96,8 +90,7 @@ TEST(HtmlDialectTest, ClosesEveryTagInOrderAndNestsNoDeeperThanItsLimit)
         {nested("<i>", "", 20) + "<br>" + QString("</i>").repeated(30),
          nested("<i>", "", limit) + "<br>" + QString("</i>").repeated(limit)},
     };
-    for (const auto &[html, cleaned] : cases)
-        EXPECT_EQ(HtmlDialect::clean(html), cleaned) << describe(html.left(60));
+    expectCleaned(cases);
 }
 
 TEST(HtmlDialectTest, ReadsUnclosedMarkupOfAnyLengthOnce)
