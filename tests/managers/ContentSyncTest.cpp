@@ -6,6 +6,7 @@
 #include "platform/Storage.h"
 #include "support/AppTest.h"
 #include "support/FullDisk.h"
+#include "support/HeldReply.h"
 #include "support/Unremovable.h"
 
 #include <QDir>
@@ -385,6 +386,29 @@ TEST_F(ContentSyncTest, ClosingTheParkCancelsAnUnansweredManifestRequest)
 
     server.dropLastRoute();
     EXPECT_EQ(download(), Outcome::Complete);
+}
+
+TEST_F(ContentSyncTest, ALoadAfterAParkClosedDuringItsFilesWaitsForThemAndHasAnOutcomeOfItsOwn)
+{
+    serve({{"a", "1"}});
+    HeldReply slow(demo::Reply{"1"});
+    server.route("/download/get/5/.*/file/.*", slow.handler());
+    int outcomes = 0;
+    QObject::connect(&ParkResourceManager::getInstance(), &ParkResourceManager::resourceLoadComplete,
+                     [&outcomes] { ++outcomes; });
+    ParkManager::getInstance().openPark(5, "Five");
+    ParkResourceManager::getInstance().downloadParkData(5, "NL");
+    waitUntil([this] { return !fetched().isEmpty(); });
+    ParkManager::getInstance().closeActivePark();
+
+    ParkManager::getInstance().openPark(6, "Six");
+    ParkResourceManager::getInstance().downloadParkData(6, "NL");
+    slow.release();
+    waitUntil([this] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, Outcome::Complete);
+    EXPECT_EQ(stored("cache/6/nl/a"), "1") << "the outcome is that of the second park's own files";
+    EXPECT_EQ(outcomes, 1) << "the closed park's end is announced to nobody";
+    EXPECT_TRUE(QFile::exists(storagePath("cache/5/nl/manifest.xml"))) << "its files went on to their end";
 }
 
 TEST_F(ContentSyncTest, ALoadTakesThePlaceOfAnUpdateCheckUnderWay)

@@ -78,12 +78,23 @@ void ParkResourceManager::downloadParkData(int parkId, const QString &language, 
         logger.info("downloadParkData, a park load replaces the update check under way.");
         _job.reset();
     }
+    // Refused, this load would take the closed park's outcome for its own.
+    if (_job && _job->parkClosed) {
+        logger.info("downloadParkData, the load starts once the files of the closed park are stored.");
+        _waitingLoad = Load{parkId, language, forceDownload};
+        return;
+    }
     if (_job) {
         logger.warn("downloadParkData, Can't start new park data download. A download is still active.");
         return;
     }
-    _resourcesLanguage = language.toUpper();
-    loadManifestFromServer(parkId, Mode::Download, forceDownload);
+    startDownload({parkId, language, forceDownload});
+}
+
+void ParkResourceManager::startDownload(const Load &load)
+{
+    _resourcesLanguage = load.language.toUpper();
+    loadManifestFromServer(load.parkId, Mode::Download, load.force);
 }
 
 void ParkResourceManager::checkForUpdate()
@@ -128,7 +139,6 @@ void ParkResourceManager::readManifests(const QByteArray &reply)
 
 void ParkResourceManager::manifestDownloadCompleteHandler(const Manifests &manifests)
 {
-    _job->manifestPending = false;
     if (!manifests.server) {
         logger.error("manifestDownloadCompleteHandler, manifest data is corrupt. Can't fetch it to XML.");
         handleError();
@@ -169,7 +179,6 @@ void ParkResourceManager::manifestDownloadCompleteHandler(const Manifests &manif
 
 void ParkResourceManager::manifestDownloadErrorHandler(const QString &error)
 {
-    _job->manifestPending = false;
     logger.error("manifestDownloadErrorHandler - error: '{0}'", error);
     // An update check leaves the open park's language as it is.
     if (!isLocalVersionAvailable() && (_job->mode == Mode::UpdateCheck || !useLastStoredLanguage())) {
@@ -208,6 +217,7 @@ void ParkResourceManager::parseXMLToDownloadArrayAndStartDownload(const Manifest
 
 void ParkResourceManager::startFilePhase(const Manifests &manifests, FilePhase::Kind kind)
 {
+    _job->filesUnderWay = true;
     auto *phase = new FilePhase(_job->parkId, _resourcesLanguage, *manifests.server, kind, _job.get());
     connect(phase, &FilePhase::progress, this, &ParkResourceManager::resourceProgress);
     connect(phase, &FilePhase::completed, this, &ParkResourceManager::complete);
@@ -262,23 +272,35 @@ bool ParkResourceManager::isLocalVersionAvailable() const
 
 void ParkResourceManager::complete()
 {
-    _job.reset();
-    emit resourceLoadComplete();
+    if (endJob())
+        emit resourceLoadComplete();
 }
 
 void ParkResourceManager::handleError()
 {
     const Mode mode = _job->mode;
-    _job.reset();
-    if (mode == Mode::Download)
+    if (endJob() && mode == Mode::Download)
         emit resourceLoadError();
+}
+
+bool ParkResourceManager::endJob()
+{
+    const bool heard = !_job->parkClosed;
+    _job.reset();
+    if (const std::optional<Load> next = std::exchange(_waitingLoad, std::nullopt))
+        startDownload(*next);
+    return heard;
 }
 
 void ParkResourceManager::parkClosedHandler()
 {
     AdvertisementManager::unloadAdvertisements();
-    // A file phase goes on to its end, so that it leaves a complete package behind.
-    if (_job && _job->manifestPending)
+    _waitingLoad.reset();
+    // A file phase goes on to its end, so that it leaves a complete package behind; anything before it, a
+    // manifest request or a confirm, belongs to the closed park alone.
+    if (_job && _job->filesUnderWay)
+        _job->parkClosed = true;
+    else
         _job.reset();
 }
 

@@ -58,7 +58,15 @@ private:
         int parkId = -1;
         Mode mode = Mode::Download;
         bool force = false;
-        bool manifestPending = true;
+        bool filesUnderWay = false;
+        /// Its park closed during the file phase, which goes on but whose outcome is nobody's.
+        bool parkClosed = false;
+    };
+
+    struct Load {
+        int parkId;
+        QString language;
+        bool force;
     };
 
     struct Manifests {
@@ -67,6 +75,7 @@ private:
     };
 
     void setUp();
+    void startDownload(const Load &load);
     void loadManifestFromServer(int parkId, Mode mode, bool force);
     void readManifests(const QByteArray &reply);
     void manifestDownloadCompleteHandler(const Manifests &manifests);
@@ -82,9 +91,13 @@ private:
     bool useLastStoredLanguage();
     void complete();
     void handleError();
+    /// False when the job's park was closed, so that nobody hears of its end.
+    bool endJob();
     void parkClosedHandler();
 
     std::unique_ptr<Job> _job;
+    /// A load asked for while the files of a closed park are still fetched: it starts after them.
+    std::optional<Load> _waitingLoad;
     QString _resourcesLanguage;
     std::optional<QDateTime> _lastUpdate;
 };
