@@ -108,6 +108,9 @@ protected:
         return spinner->property("texts").toStringList().value(spinner->property("value").toInt());
     }
 
+    /// How the date spinner names a day.
+    static QString dayText(QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); }
+
     QString focused() { return QM::getMain().popupLayer().window()->activeFocusItem()->objectName(); }
 
     /// The counts, and a time once the day's hours are known: all that a send needs.
@@ -353,7 +356,6 @@ TEST_P(ReservationFormTest, EachFormShowsOnlyTheReplyToItsOwnRequest)
 TEST_P(ReservationFormTest, MidnightLeavesTheChosenDayAndTimeAsTheyWere)
 {
     const QDate today = clock.now().date();
-    const auto dayText = [](QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); };
     clock.setNow(QDateTime(today, {23, 58}));
     open();
     reach("reservationDateLater");
@@ -379,7 +381,6 @@ TEST_P(ReservationFormTest, TheLastTableOfANightStaysChosenOverMidnight)
 {
     // The night's row runs from 21:00 to 00:30: at 23:58 only 00:00 is left.
     const QDate today = clock.now().date();
-    const auto dayText = [](QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); };
     for (const auto passed : {1min, 0min}) {
         clock.setNow(QDateTime(today, {23, 58}));
         QPointer container = open(nightCafe());
@@ -449,7 +450,6 @@ TEST_P(ReservationFormTest, LateInTheDayOnlyTimesStillAheadAreOfferedAndSent)
 TEST_P(ReservationFormTest, AFormLeftOpenOverMidnightOffersTheNewDayFirst)
 {
     const QDate today = clock.now().date();
-    const auto dayText = [](QDate day) { return QLocale("en_US").toString(day, "ddd d MMMM"); };
     clock.setNow(QDateTime(today, {23, 50}));
     open();
     reach("reservationDateLater");
