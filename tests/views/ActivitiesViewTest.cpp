@@ -79,13 +79,20 @@ protected:
                      + middle * Density::current().scaleFactor);
     }
 
-    /// Taps until the view takes taps, which it does some time after the page is shown.
-    void tapUntilOpened(QPoint place, const QString &address)
+    /// Taps those places in turn, at a finger's pace, until the condition holds: the view takes taps some
+    /// time after the page is shown, and a flood of taps would only queue up in it.
+    void tapPageUntil(std::initializer_list<QPoint> places, const std::function<bool()> &condition)
     {
         waitUntil([&] {
-            tapPage(place);
-            return device().openedAddresses().contains(address);
+            for (const QPoint place : places)
+                tapPage(place);
+            return Driver::waitUntil(condition, 1s);
         });
+    }
+
+    void tapUntilOpened(QPoint place, const QString &address)
+    {
+        tapPageUntil({place}, [&] { return device().openedAddresses().contains(address); });
     }
 
     /// The address of what the page's web view shows.
@@ -195,23 +202,22 @@ TEST_P(ActivitiesViewTest, ATapOnAWebLinkOpensItOnceInTheSystemAndNothingElseLea
         tapPage(place(index));
         // The page is there after each, and takes the next tap.
         const qsizetype before = device().openedAddresses().size();
-        waitUntil([&] {
-            tapPage(place(0));
-            return device().openedAddresses().size() > before;
-        });
+        tapPageUntil({place(0)}, [&] { return device().openedAddresses().size() > before; });
         EXPECT_EQ(shownPage().scheme(), "data") << describe(refused[index - 1]);
     }
     EXPECT_EQ(device().openedAddresses().filter("https://example.org/first").size(),
               device().openedAddresses().size());
 
-    const qsizetype before = device().openedAddresses().size();
+    // Taps before may still be on their way to the page, so only the link of a window counts here.
+    const QString last = "http://example.org/last";
     tapPage(place(refused.size() + 1));
-    waitUntil([&] { return device().openedAddresses().size() > before; });
-    tapPage(place(0));
-    waitUntil([&] { return device().openedAddresses().size() > before + 1; });
-    EXPECT_EQ(device().openedAddresses().mid(before),
-              QStringList({"http://example.org/last", "https://example.org/first"}))
-        << "once a tap";
+    waitUntil([&] { return device().openedAddresses().contains(last); });
+    // A tap after it goes through too, and by then a second opening of that link would have come.
+    const qsizetype opened = device().openedAddresses().indexOf(last);
+    tapPageUntil({place(0)}, [&] {
+        return device().openedAddresses().indexOf("https://example.org/first", opened) > opened;
+    });
+    EXPECT_EQ(device().openedAddresses().count(last), 1) << "once a tap";
     EXPECT_EQ(shownPage().scheme(), "data") << "the activity's own page, loaded from its text";
 }
 
@@ -252,11 +258,8 @@ TEST_P(ActivitiesViewTest, AFormInThePageSendsNothing)
     tap("activity1");
     waitForDetailsOf("Archery");
     // The view takes the tap on the button before the one on the link.
-    waitUntil([this] {
-        tapPage({30, 65});
-        tapPage({0, 150});
-        return device().openedAddresses().contains("https://example.org/sync");
-    });
+    tapPageUntil({{30, 65}, {0, 150}},
+                 [this] { return device().openedAddresses().contains("https://example.org/sync"); });
     EXPECT_EQ(device().openedAddresses().filter("sync").size(), device().openedAddresses().size());
     EXPECT_TRUE(server.requests("/steal").isEmpty());
     EXPECT_EQ(shownPage().scheme(), "data");
