@@ -301,6 +301,7 @@ TEST_F(MapScreen, APriceShowsTheCurrencyOnceBeforeAnyAmount)
         {"€7", "€7"},
         {"1 € je Karte", "1 € je Karte"},
         {"Gratis", "Gratis"},
+        {"Free for under 3s", "Free for under 3s"},
         {"-", "-"},
         {"   ", ""},
         {"", ""},

@@ -8,12 +8,15 @@
 
 namespace {
 
-/// An amount gains the currency, however it is written (",50", "-,50", "5,-"); a price that names the
-/// currency already, or holds no amount ("Free", "-"), stays as it is, and no blank shows a bare sign.
+/// A price that begins with an amount gains the currency, however it is written (",50", "-,50", "5,-"); one
+/// that names the currency already, or begins with words ("Free", "Free for under 3s", "-"), stays as it is,
+/// and no blank shows a bare sign.
 QString priceText(const QString &price)
 {
     const QString text = price.trimmed();
-    const bool amount = std::ranges::any_of(text, [](QChar character) { return character.isDigit(); });
+    const auto first =
+        std::ranges::find_if(text, [](QChar character) { return character.isLetterOrNumber(); });
+    const bool amount = first != text.end() && first->isDigit();
     return amount && !text.contains(u'€') ? "€ " + text : text;
 }
 
