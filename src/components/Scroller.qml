@@ -2,7 +2,7 @@ import QtQuick
 import Quillmere
 
 // A column of content that scrolls when it does not fit.
-Flickable {
+ScrollArea {
     id: root
 
     default property alias content: column.data
@@ -11,12 +11,6 @@ Flickable {
 
     implicitHeight: column.implicitHeight
     contentHeight: column.implicitHeight
-    flickableDirection: Flickable.VerticalFlick
-    interactive: contentHeight > height + 1
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
-
-    TransitionMarker { running: root.flicking }
 
     Column {
         id: column

@@ -188,6 +188,26 @@ TEST_F(ControlsTest, TheContentContainerShowsOneContentForEachOrientation)
     EXPECT_TRUE(sees("sideways") && !sees("upright"));
 }
 
+TEST_F(ControlsTest, AScrollerTurnedAtItsEndStaysWithinItsContent)
+{
+    // Sideways the content is shorter: still too long for the window, or short enough to fit.
+    for (const int sideways : {600, 300}) {
+        start();
+        auto *scroller = show(QString(R"(Scroller { anchors.fill: parent
+            Rectangle { width: parent.width; height: width > 400 ? %1 : 1500 } })")
+                                  .arg(sideways)
+                                  .toUtf8());
+        const QPointF middle(180, 360);
+        driver().drag(middle, middle - QPointF(0, 600));
+        driver().drag(middle, middle - QPointF(0, 600));
+        ASSERT_EQ(scroller->property("contentY").toReal(), 1500 - scroller->height());
+        rotate();
+        driver().settle();
+        EXPECT_EQ(scroller->property("contentY").toReal(), std::max(0.0, sideways - scroller->height()))
+            << sideways;
+    }
+}
+
 TEST_F(ControlsTest, AFillUpPictureHasItsShadowOnTheSideOfTheMainContent)
 {
     start();

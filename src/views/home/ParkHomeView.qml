@@ -17,7 +17,7 @@ ParkHomeViewBase {
         color: Theme.paper
     }
 
-    Flickable {
+    ScrollArea {
         id: mainContainer
 
         readonly property real margin: Theme.dp(QM.isPhone ? 12 : 20)
@@ -34,12 +34,6 @@ ParkHomeViewBase {
         contentWidth: width
         contentHeight: Math.max(infoGroup.y + infoGroup.height, welcomeGroup.y + welcomeGroup.height,
                                 sectionButtons.y + sectionButtons.height) + margin
-        flickableDirection: Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: contentHeight > height + 1
-        clip: true
-
-        TransitionMarker { running: mainContainer.flicking }
 
         Item {
             id: welcomeGroup

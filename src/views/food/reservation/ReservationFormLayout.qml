@@ -10,17 +10,11 @@ ReservationFormLayoutBase {
     flickable: flickable
     column: column
 
-    Flickable {
+    ScrollArea {
         id: flickable
 
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * column.y
-        flickableDirection: Flickable.VerticalFlick
-        interactive: contentHeight > height + 1
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-
-        TransitionMarker { running: flickable.flicking }
 
         Column {
             id: column
