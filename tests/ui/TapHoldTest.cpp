@@ -112,6 +112,26 @@ TEST_P(TapHoldTest, ATapOrASwipeOnANewTabActsAtOnce)
     EXPECT_EQ(days()->currentPage(), 2);
 }
 
+TEST_P(TapHoldTest, WhatAKeyChangesHoldsNoTap)
+{
+    options.animationScale = 1;
+    startInPark();
+    const QPointF hours = waitFor("tab3").visibleBounds.center();
+    tapAtOnce(hours);
+    const auto selected = [] {
+        return qobject_cast<QMMainTabBarView *>(QM::getMain().navigator().activeView())
+            ->mainNavigator()
+            .selectedIndex();
+    };
+    waitUntil([&] { return selected() == MainTabs::TABBARINDEX_TIME; });
+    driver().settle();
+    // Without the driver's wait, which would outlast a hold.
+    device().pressKey(Qt::Key_Menu);
+    waitUntil([&] { return selected() == MainTabs::TABBARINDEX_HOME; });
+    tapAtOnce(hours);
+    waitUntil([&] { return selected() == MainTabs::TABBARINDEX_TIME; });
+}
+
 TEST_P(TapHoldTest, TheSecondTapOnAListRowActsNotOnTheScreenThatReplacesIt)
 {
     // Screens change at the pace of a phone's, which is slower than a double tap.
