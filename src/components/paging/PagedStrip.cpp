@@ -106,8 +106,10 @@ void PagedStrip::settle()
 
 bool PagedStrip::childMouseEventFilter(QQuickItem *, QEvent *event)
 {
-    // A slide runs to its end: a touch would act on a page that is on its way out.
-    if (_sliding && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
+    // A slide runs to its end; the strip never follows the finger then. A touch on a page would act on one
+    // on its way out, unless the owner wants that.
+    if (_sliding && _pagesStillWhileSliding
+        && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
         return true;
     if (_press.watch(*this, *event)) {
         // A finger catches a strip that is still snapping.
