@@ -13,7 +13,8 @@ public:
     /// control lies in nothing that does.
     bool cover(const QQuickItem &control);
     void leave() { setParentItem(nullptr); }
-    bool isPressed() const { return _pressed; }
+    /// A stand-in that left the scene with what held it hears no more of its press.
+    bool isPressed() const { return _pressed && window(); }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
