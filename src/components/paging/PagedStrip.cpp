@@ -106,8 +106,7 @@ void PagedStrip::settle()
 
 bool PagedStrip::childMouseEventFilter(QQuickItem *, QEvent *event)
 {
-    // A slide runs to its end; the strip never follows the finger then. A touch on a page would act on one
-    // on its way out, unless the owner wants that.
+    // A slide runs to its end, as the flickable follows no finger then; the pages may still take taps.
     if (_sliding && _pagesStillWhileSliding
         && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
         return true;

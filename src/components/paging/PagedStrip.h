@@ -16,7 +16,7 @@ class PagedStrip : public QQuickItem {
     Q_PROPERTY(int leadingPage READ leadingPage NOTIFY leadingPageChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool sliding READ isSliding NOTIFY slidingChanged)
-    /// Whether the pages take no touch during `slideTo`, by default: a page on its way out would act.
+    /// True by default: during `slideTo` the pages take no touch, which would act on a page on its way out.
     Q_PROPERTY(bool pagesStillWhileSliding MEMBER _pagesStillWhileSliding)
 public:
     explicit PagedStrip(QQuickItem *parent = nullptr);
