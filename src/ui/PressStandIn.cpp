@@ -10,16 +10,19 @@ PressStandIn::PressStandIn()
 
 bool PressStandIn::cover(const QQuickItem &control)
 {
-    // Right above the disabled branch that holds the control, so that it covers no more than the control.
-    const QQuickItem *branch = &control;
-    while (branch->parentItem() && !branch->parentItem()->isEnabled())
-        branch = branch->parentItem();
-    QQuickItem *holder = branch->parentItem();
-    if (!holder)
+    // In what follows a drag (a strip, a list), which hears of the presses of all that it holds; else at the
+    // root. Never in a row or a column of items, which would lay the stand-in out among them.
+    QQuickItem *holder = control.parentItem();
+    while (holder && holder->parentItem() && !(holder->isEnabled() && holder->filtersChildMouseEvents()))
+        holder = holder->parentItem();
+    if (!holder || !holder->isEnabled())
         return false;
     setParentItem(holder);
-    setZ(branch->z());
-    stackAfter(branch);
+    // The control was the topmost of all that takes input there.
+    qreal top = 0;
+    for (const QQuickItem *child : holder->childItems())
+        top = std::max(top, child->z());
+    setZ(top + 1);
     const QRectF area = control.mapRectToItem(holder, control.boundingRect());
     setPosition(area.topLeft());
     setSize(area.size());

@@ -9,8 +9,7 @@ class PressStandIn : public QQuickItem {
 public:
     PressStandIn();
 
-    /// Lies over the control from now until `leave`, in the nearest item that takes input. False when the
-    /// control lies in nothing that does.
+    /// Lies over the control from now until `leave`. False when nothing enabled holds the control.
     bool cover(const QQuickItem &control);
     void leave() { setParentItem(nullptr); }
     /// A stand-in that left the scene with what held it hears no more of its press.
