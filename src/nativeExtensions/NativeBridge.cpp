@@ -45,5 +45,5 @@ bool NativeBridge::call(const QString &function, const QStringList &arguments)
 
 bool NativeBridge::show(const QString &function, const QStringList &arguments)
 {
-    return ViewerInFront::getInstance().showWith(*this, [&] { return call(function, arguments); });
+    return ViewerInFront::getInstance().showWith([&] { return call(function, arguments); });
 }

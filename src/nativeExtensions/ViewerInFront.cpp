@@ -3,20 +3,16 @@
 #include "core/QM.h"
 #include "nativeExtensions/NativeBridge.h"
 
-bool ViewerInFront::showWith(NativeBridge &bridge, const std::function<bool()> &open)
+bool ViewerInFront::showWith(const std::function<bool()> &open)
 {
-    const bool shownBefore = std::exchange(_shown, true);
+    if (!NativeBridge::isAndroidCall())
+        return open();
+    const bool before = std::exchange(_activityInFront, true);
     if (!open()) {
-        _shown = shownBefore;
+        _activityInFront = before;
         return false;
     }
-    const auto hidden = [this] { _shown = false; };
-    if (NativeBridge::isIOSCall()) {
-        // The bridge's owner may let it go as it closes, before this hears of it.
-        connect(&bridge, &NativeBridge::ModalViewClosed, this, hidden, Qt::SingleShotConnection);
-        connect(&bridge, &QObject::destroyed, this, hidden, Qt::SingleShotConnection);
-    } else {
-        connect(&QM::getMain(), &QM::activate, this, hidden, Qt::SingleShotConnection);
-    }
+    connect(
+        &QM::getMain(), &QM::activate, this, [this] { _activityInFront = false; }, Qt::SingleShotConnection);
     return true;
 }

@@ -54,16 +54,23 @@ DisabledControls::DisabledControls()
                                                      [this](QPointerEvent &event) { return takes(event); });
 }
 
-bool DisabledControls::takes(const QPointerEvent &event) const
+bool DisabledControls::takes(const QPointerEvent &event)
 {
     if (!event.isBeginEvent() || event.type() == QEvent::Wheel)
         return false;
+    if (!_standIn.isPressed())
+        _standIn.leave();
+    const auto pressed = std::ranges::find(event.points(), QEventPoint::Pressed, &QEventPoint::state);
+    if (pressed == event.points().end())
+        return false;
     QList<QQuickItem *> found;
-    collectInputItems(*Device::current().stage().window()->contentItem(), event.points().first().position(),
-                      found);
+    collectInputItems(*Device::current().stage().window()->contentItem(), pressed->position(), found);
     if (found.isEmpty() || found.first()->isEnabled())
         return false;
     // The press goes where Qt Quick would take it: to the first enabled item, if it holds the control.
     const auto receiver = std::ranges::find_if(found, &QQuickItem::isEnabled);
-    return receiver == found.end() || !(*receiver)->isAncestorOf(found.first());
+    if (receiver != found.end() && (*receiver)->isAncestorOf(found.first()))
+        return false;
+    // One stand-in serves one finger; a second finger on another greyed control acts on nothing.
+    return _standIn.isPressed() || !_standIn.cover(*found.first());
 }

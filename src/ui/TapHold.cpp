@@ -20,12 +20,12 @@ TapHold::TapHold()
 void TapHold::begin()
 {
     TapHold &hold = getInstance();
-    if (!hold.tapJustEnded())
+    const std::chrono::milliseconds left = hold.timeForASecondTap();
+    if (left <= std::chrono::milliseconds::zero())
         return;
     hold._heldAround = hold._lastPress->at;
     // Scaled like an animation, so that a driver waits no longer than the app's own motions take.
-    hold._hold.setDuration(qRound(static_cast<qreal>(TapRules::doubleTapInterval().count())
-                                  * Device::current().animationScale()));
+    hold._hold.setDuration(qRound(static_cast<qreal>(left.count()) * Device::current().animationScale()));
     hold._marker.setRunning(true);
     hold._hold.stop();
     hold._hold.start();
@@ -46,10 +46,11 @@ bool TapHold::follow(const QPointerEvent &event)
     return _marker.isRunning() && TapRules::isDoubleTapDistance(_heldAround, point.position());
 }
 
-bool TapHold::tapJustEnded() const
+std::chrono::milliseconds TapHold::timeForASecondTap() const
 {
-    return _lastPress
-           && (!_lastPress->lifted
-               || _lastPress->lifted->msecsTo(Clock::current().now())
-                      <= TapRules::doubleTapInterval().count());
+    if (!_lastPress)
+        return {};
+    // A change that comes late holds no longer than a double tap could still come.
+    const qint64 sinceLifted = _lastPress->lifted ? _lastPress->lifted->msecsTo(Clock::current().now()) : 0;
+    return TapRules::doubleTapInterval() - std::chrono::milliseconds(sinceLifted);
 }

@@ -7,6 +7,7 @@
 #include <QPauseAnimation>
 #include <QPointerEvent>
 
+#include <chrono>
 #include <optional>
 
 /// Holds the second tap of a double tap once the first has taken away what it landed on: a window that
@@ -24,8 +25,9 @@ private:
     TapHold();
 
     bool follow(const QPointerEvent &event);
-    /// Whether the last press is still down, or lifted no longer than a double tap's time ago.
-    bool tapJustEnded() const;
+    /// Until a second tap after the last press could no longer make a double tap: all of a double tap's time
+    /// while the press is down, none once that time has passed since it lifted.
+    std::chrono::milliseconds timeForASecondTap() const;
 
     struct Press {
         QPointF at;

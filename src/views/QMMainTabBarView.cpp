@@ -74,6 +74,6 @@ void QMMainTabBarView::appDeactivateHandler()
     logger.debug("appDeactivateHandler");
     PushMessagingManager::getInstance().setAppOnForeground(false);
     // A viewer of the app's own has not sent it to the background: Back after it walks the same tabs.
-    if (!ViewerInFront::getInstance().isShown())
+    if (!ViewerInFront::getInstance().hasDeactivatedApp())
         clearHistory();
 }

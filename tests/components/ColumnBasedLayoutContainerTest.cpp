@@ -53,6 +53,7 @@ protected:
         container = qobject_cast<ColumnBasedLayoutContainer *>(show(R"(
             ColumnBasedLayoutContainer {
                 id: root
+                property int taps: 0
                 width: QM.appWidth; height: QM.appHeight
                 columnSpacing: 0; columnsOnPageLandscape: 2
                 property Component day: PagedColumn {
@@ -63,7 +64,10 @@ protected:
                         id: list
                         anchors.fill: parent
                         model: column.nearView ? 60 : 0
-                        delegate: TapButton { width: list.width; height: 40; objectName: "day " + column.number }
+                        delegate: TapButton {
+                            width: list.width; height: 40; objectName: "day " + column.number
+                            onClicked: ++root.taps
+                        }
                     }
                 }
                 Component.onCompleted: { for (let i = 1; i <= 7; ++i) addColumn(day.createObject(root, {number: i})) }
@@ -155,6 +159,19 @@ TEST_P(PagedColumnsTest, PagesByButtonAndKeepsItsPlaceOverARotation)
     container->setCurrentPage(1);
     driver().settle();
     EXPECT_EQ(container->currentPage(), 7) << "a page change under way refuses another";
+}
+
+TEST_P(PagedColumnsTest, DuringAPageChangeTheColumnsTakeTapsButTheButtonsPageNoFurther)
+{
+    const QPointF next = waitFor("pagingNext").bounds.center();
+    for (const QPointF &at : {QPointF(180, 300), next}) {
+        container->setCurrentPage(container->currentPage() + 1);
+        ASSERT_TRUE(container->scrollContainer()->isSliding());
+        press(at);
+        release();
+    }
+    EXPECT_EQ(container->property("taps").toInt(), 1);
+    EXPECT_EQ(container->currentPage(), 3);
 }
 
 TEST_P(PagedColumnsTest, SurvivesLosingItsWidthAndItsColumns)

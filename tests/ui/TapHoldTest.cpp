@@ -3,9 +3,17 @@
 #include "managers/popupmanager/PopupManager.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
+#include "ui/TapRules.h"
 #include "views/ScheduleViews.h"
 
 namespace {
+
+int selectedTab()
+{
+    return qobject_cast<QMMainTabBarView *>(QM::getMain().navigator().activeView())
+        ->mainNavigator()
+        .selectedIndex();
+}
 
 /// A guest's quick double tap on something that goes at the first tap.
 class TapHoldTest : public AppTestOnDevices {
@@ -110,6 +118,38 @@ TEST_P(TapHoldTest, ATapOrASwipeOnANewTabActsAtOnce)
     const QPointF quarter(view.width() / 4, 0);
     driver().drag(view.center() + quarter, view.center() - quarter);
     EXPECT_EQ(days()->currentPage(), 2);
+}
+
+TEST_P(TapHoldTest, WhatAKeyChangesHoldsNoTap)
+{
+    options.animationScale = 1;
+    startInPark();
+    const QPointF hours = waitFor("tab3").visibleBounds.center();
+    tapAtOnce(hours);
+    waitUntil([&] { return selectedTab() == MainTabs::TABBARINDEX_TIME; });
+    driver().settle();
+    // Without the driver's wait, which would outlast a hold.
+    device().pressKey(Qt::Key_Menu);
+    waitUntil([&] { return selectedTab() == MainTabs::TABBARINDEX_HOME; });
+    tapAtOnce(hours);
+    waitUntil([&] { return selectedTab() == MainTabs::TABBARINDEX_TIME; });
+}
+
+TEST_P(TapHoldTest, AChangeThatComesLateHoldsATapOnlyUntilADoubleTapsTimeHasPassed)
+{
+    options.animationScale = 1;
+    startInPark();
+    tap("tab3");
+    const QPointF hours = waitFor("tab3").visibleBounds.center();
+    // On the tab shown, which changes nothing.
+    tapAtOnce(hours);
+    // What the tap landed on goes just as a double tap's time runs out, as a slow screen would take its
+    // place.
+    clock.advance(TapRules::doubleTapInterval());
+    MainTabs::active()->navigateToIndex(MainTabs::TABBARINDEX_HOME);
+    waitUntil([] { return selectedTab() == MainTabs::TABBARINDEX_HOME; });
+    tapAtOnce(hours);
+    waitUntil([] { return selectedTab() == MainTabs::TABBARINDEX_TIME; });
 }
 
 TEST_P(TapHoldTest, TheSecondTapOnAListRowActsNotOnTheScreenThatReplacesIt)

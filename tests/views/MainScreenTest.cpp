@@ -130,6 +130,26 @@ TEST_P(MainScreenTest, TheWebShopKeepsTheHistory)
     }
 }
 
+TEST_P(MainScreenTest, OnIOSTheBackgroundEmptiesTheHistoryAlsoWhileTheWebShopShows)
+{
+    // An iOS viewer leaves the app active: a deactivation while it shows is a trip to the background.
+    useDevice(onPhone() ? "iphone" : "ipad");
+    startInPark();
+    tap("tab1");
+    tap("tab3");
+    if (onPhone())
+        tap("callout_morebutton");
+    tap(onPhone() ? "VIEW_SHOP" : "tab8");
+    waitFor("viewerPage");
+    device().setForeground(false);
+    device().setForeground(true);
+    tap("viewerCloseButton");
+    tap("viewerYesButton");
+    waitFor("OpeningHoursView");
+    pressBack();
+    EXPECT_EQ(selectedTab(), 3);
+}
+
 TEST_P(MainScreenTest, AnOpenPopupRefusesTabChangesAndBack)
 {
     startInPark();

@@ -182,39 +182,97 @@ TEST_P(ParkColumnTest, APictureFitsItsColumnAndTurningThePageOrTheDeviceZoomsItO
     EXPECT_EQ(scroller(0)->zoom(), scroller(0)->minZoom());
 }
 
-} // namespace
+/// Five tall pictures, so that every column zooms.
+class ParkPagingTest : public AppTestOnDevices {
+protected:
+    void SetUp() override
+    {
+        QList<demo::PackageFile> pictures;
+        for (int number = 1; number <= 5; ++number)
+            pictures << demo::PackageFile::of(QString("park/column%1.jpg").arg(number),
+                                              jpegPicture({800, 1280}));
+        serveDatabase(
+            "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week INTEGER);\n",
+            pictures);
+        startInPark();
+        openTab(MainTabs::TABBARINDEX_PARK);
+        container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
+        waitUntil([this] { return zoomedOut(0); });
+    }
 
-using ParkPagingTest = AppTestOnDevices;
+    ScrollAndZoomContainer &scroller(int column) const
+    {
+        return *container->getColumn(column)->findChild<ScrollAndZoomContainer *>("scrollContainer");
+    }
+    bool zoomedOut(int column) const
+    {
+        return scroller(column).zoom() < 1 && scroller(column).zoom() == scroller(column).minZoom();
+    }
+    bool anyZoomedIn() const
+    {
+        for (int column = 0; column < container->numColumns(); ++column) {
+            if (!zoomedOut(column))
+                return true;
+        }
+        return false;
+    }
+    /// The first page of `pagingPrev`, the last of `pagingNext`.
+    void goToTheEndOf(const QString &button)
+    {
+        container->setCurrentPage(button == "pagingPrev" ? 1 : container->numPages(), false);
+        driver().settle();
+        ASSERT_FALSE(waitFor(button).item->isEnabled());
+    }
+
+    ColumnBasedLayoutContainer *container = nullptr;
+};
 
 RUN_ON_PHONE_AND_TABLET(ParkPagingTest);
 
-TEST_P(ParkPagingTest, AGreyedPagingButtonTakesItsTapsAndThePictureBelowStaysAsItIs)
+TEST_P(ParkPagingTest, ATapOnAGreyedPagingButtonActsOnNothingAndOneOnAnEnabledButtonPagesOnce)
 {
-    QList<demo::PackageFile> pictures;
-    for (int number = 1; number <= 5; ++number)
-        pictures << demo::PackageFile::of(QString("park/column%1.jpg").arg(number), jpegPicture({800, 1280}));
-    serveDatabase(
-        "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week INTEGER);\n",
-        pictures);
-    startInPark();
-    openTab(MainTabs::TABBARINDEX_PARK);
-    auto *container = qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item);
-    const auto zoomedOut = [container](int column) {
-        const auto *scroller =
-            container->getColumn(column)->findChild<ScrollAndZoomContainer *>("scrollContainer");
-        return scroller->zoom() < 1 && scroller->zoom() == scroller->minZoom();
-    };
-    waitUntil([&] { return zoomedOut(0); });
-
     // Two taps on a picture would zoom it in.
-    tap("pagingPrev");
-    tap("pagingPrev");
-    EXPECT_EQ(container->currentPage(), 1);
-    EXPECT_TRUE(zoomedOut(0));
+    for (const QString button : {"pagingPrev", "pagingNext"}) {
+        SCOPED_TRACE(button.toStdString());
+        goToTheEndOf(button);
+        const int page = container->currentPage();
+        tap(button);
+        tap(button);
+        EXPECT_EQ(container->currentPage(), page);
+        EXPECT_FALSE(anyZoomedIn());
+    }
 
-    const int last = container->numPages();
-    for (int page = 1; page < last + 2; ++page)
-        tap("pagingNext");
-    EXPECT_EQ(container->currentPage(), last);
-    EXPECT_TRUE(zoomedOut(container->numColumns() - 1));
+    tap("pagingPrev");
+    EXPECT_EQ(container->currentPage(), container->numPages() - 1);
+    tap("pagingNext");
+    EXPECT_EQ(container->currentPage(), container->numPages());
+
+    const QPointF picture = waitFor("columnImage").visibleBounds.center();
+    driver().tap(picture);
+    driver().tap(picture);
+    EXPECT_TRUE(anyZoomedIn()) << "a double tap on the picture zooms it";
 }
+
+TEST_P(ParkPagingTest, ASwipeThatStartsOnAGreyedPagingButtonTurnsThePage)
+{
+    // The buttons lie at the edges: the finger starts on the button's inner half and slides off the screen,
+    // as a thumb does.
+    const qreal way = dp(120);
+    struct Case {
+        const char *button;
+        qreal way;
+        int page;
+    };
+    for (const Case &test : {Case{"pagingPrev", -way, 2}, Case{"pagingNext", way, -1}}) {
+        SCOPED_TRACE(test.button);
+        goToTheEndOf(test.button);
+        const int expected = test.page > 0 ? test.page : container->numPages() + test.page;
+        const QRectF button = waitFor(test.button).visibleBounds;
+        const QPointF from = button.center() - QPointF(std::copysign(button.width() / 3, test.way), 0);
+        driver().drag(from, from + QPointF(test.way, 0));
+        EXPECT_EQ(container->currentPage(), expected);
+        EXPECT_FALSE(anyZoomedIn());
+    }
+}
+
+} // namespace

@@ -106,8 +106,9 @@ void PagedStrip::settle()
 
 bool PagedStrip::childMouseEventFilter(QQuickItem *, QEvent *event)
 {
-    // A slide runs to its end: a touch would act on a page that is on its way out.
-    if (_sliding && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
+    // A slide runs to its end, as the flickable follows no finger then; the pages may still take taps.
+    if (_sliding && _pagesStillWhileSliding
+        && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
         return true;
     if (_press.watch(*this, *event)) {
         // A finger catches a strip that is still snapping.

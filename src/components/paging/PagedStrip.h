@@ -16,6 +16,8 @@ class PagedStrip : public QQuickItem {
     Q_PROPERTY(int leadingPage READ leadingPage NOTIFY leadingPageChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
     Q_PROPERTY(bool sliding READ isSliding NOTIFY slidingChanged)
+    /// True by default: during `slideTo` the pages take no touch, which would act on a page on its way out.
+    Q_PROPERTY(bool pagesStillWhileSliding MEMBER _pagesStillWhileSliding)
 public:
     explicit PagedStrip(QQuickItem *parent = nullptr);
 
@@ -79,6 +81,7 @@ private:
     int _leadingPage = 0;
     int _targetPage = 0;
     bool _sliding = false;
+    bool _pagesStillWhileSliding = true;
     bool _movingItself = false;
     /// Where the swipe is going: -1, 1, or 0 while it is too short to tell.
     int _direction = 0;

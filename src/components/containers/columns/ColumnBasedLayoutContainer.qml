@@ -18,6 +18,9 @@ ColumnBasedLayoutContainerBase {
         width: root.width
         height: root.height - bottomReach
         bottomReach: root.showPageIndicator ? indicator.height : 0
+        // A page change stops only the strip: the columns, and the buttons that refuse a second change,
+        // still take taps.
+        pagesStillWhileSliding: false
     }
 
     // The dots and the buttons lie on the strip's flickable, so that a swipe that starts on them pages as
