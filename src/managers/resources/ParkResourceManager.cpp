@@ -117,7 +117,8 @@ void ParkResourceManager::loadManifestFromServer(int parkId, Mode mode, bool for
 
     const QString url = ContentUrls::manifest(parkId, _resourcesLanguage);
     logger.info("loadManifestFromServer, url: '{0}'", url);
-    Http::send({.url = url}, _job.get(), [this](const HttpReply &reply) {
+    // The loading screen waits for it, whatever other requests the server leaves hanging.
+    Http::send({.url = url, .ownConnections = true}, _job.get(), [this](const HttpReply &reply) {
         if (reply.ok())
             readManifests(reply.body);
         else
