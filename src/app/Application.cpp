@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Layouts.h"
 #include "platform/LocalizedStrings.h"
+#include "platform/Storage.h"
 #include "ui/DisabledControls.h"
 #include "ui/TapHold.h"
 #include "ui/TapSlop.h"
@@ -123,6 +124,9 @@ void Application::initHandler()
     const Logger &logger = QM::getMainLogger();
     QM &main = QM::getMain();
 
+    // What a run cut short in mid-write left beside the stored choices; cleared before anything is written
+    // there, so that no draft of this run goes with them.
+    Storage::removeDrafts(Storage::path());
     // The store brings the other managers into being, and hears of a failed load before this class does.
     StoreAppManager::getInstance();
     ConnectivityManager::getInstance().initialize();

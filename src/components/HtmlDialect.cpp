@@ -5,6 +5,7 @@
 #include "platform/Logger.h"
 
 #include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 #include <algorithm>
 #include <map>
@@ -143,4 +144,9 @@ QString HtmlDialect::clean(const QString &html)
                 cleaned.start(tag.name, tag.attributes);
         });
     return cleaned.finish();
+}
+
+QString HtmlDialect::plainText(const QString &html)
+{
+    return QTextDocumentFragment::fromHtml(clean(html)).toPlainText().trimmed();
 }

@@ -15,4 +15,7 @@ public:
     /// `InputLimits::MaxHtmlListNesting` deep: deeper ones are left out, with their end tags, and the items
     /// of a list that is left out join the item that holds it.
     Q_INVOKABLE static QString clean(const QString &html);
+    /// What a guest reads of the cleaned text: its words without tags, entities decoded, and a line feed for
+    /// each break, paragraph and list item.
+    static QString plainText(const QString &html);
 };

@@ -17,6 +17,7 @@ HttpTransfer *Http::send(HttpRequest request, QObject *context, HttpTransfer::Ha
 {
     Http &http = Runtime::current().http();
     const bool endsOnSilence = !request.waitsForAnswer;
+    const bool ownConnections = request.ownConnections;
     auto *job = new HttpJob(std::move(request), Storage::path());
     job->moveToThread(http._thread.resident().thread());
     auto *transfer = new HttpTransfer(job, std::move(handler), context, endsOnSilence);
@@ -25,10 +26,12 @@ HttpTransfer *Http::send(HttpRequest request, QObject *context, HttpTransfer::Ha
         http._thread.post([job] { job->fail("There is no network."); });
         return transfer;
     }
-    http._thread.post([&http, job] {
-        if (!http._network)
-            http._network = new QNetworkAccessManager(&http._thread.resident());
-        job->start(*http._network);
+    http._thread.post([&http, job, ownConnections] {
+        // Each keeps its own connections to a server.
+        QNetworkAccessManager *&network = ownConnections ? http._ownConnections : http._network;
+        if (!network)
+            network = new QNetworkAccessManager(&http._thread.resident());
+        job->start(*network);
     });
     return transfer;
 }

@@ -47,7 +47,8 @@ public:
     static HttpTransfer *send(HttpRequest request, QObject *context, HttpTransfer::Handler handler);
 
 private:
-    /// Made and used on the thread.
+    /// Made and used on the thread: one for most requests, one for those with connections of their own.
     QNetworkAccessManager *_network = nullptr;
+    QNetworkAccessManager *_ownConnections = nullptr;
     WorkerThread _thread;
 };

@@ -18,6 +18,10 @@ struct HttpRequest {
     QList<std::pair<QByteArray, QByteArray>> headers;
     /// Makes the request a form-encoded POST.
     std::optional<FormFields> form;
+    /// Goes over connections that no request without it holds. The app opens only a few to a server at a
+    /// time, and what the guest waits for must not queue behind pictures or feeds that the server leaves
+    /// hanging.
+    bool ownConnections = false;
     /// Waits for the answer however long the server is silent, for a request that the server may have acted
     /// on by then, such as a booking. Any other request fails after `Http::SilenceLimit` of silence.
     bool waitsForAnswer = false;

@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
+
+constexpr auto DraftPrefix = ".draft-";
+/// The temporary file puts six letters in the place of the X's.
+constexpr auto DraftLetters = "XXXXXX";
 
 std::filesystem::path native(const QString &path)
 {
@@ -114,7 +119,7 @@ Storage::Outcome Storage::write(const QString &file, const QByteArray &bytes, co
     return draft.commit(file, within);
 }
 
-Storage::Draft::Draft(const QString &folder) : _file(folder + "/.draft-XXXXXX")
+Storage::Draft::Draft(const QString &folder) : _file(folder + '/' + DraftPrefix + DraftLetters)
 {
     if (!QDir().mkpath(folder) || !_file.open() || !_file.setPermissions(OwnerOnly))
         _outcome = {_file.errorString()};
@@ -140,6 +145,19 @@ Storage::Outcome Storage::Draft::commit(const QString &file, const QString &with
         _outcome = move(_file.fileName(), file, within);
     _file.setAutoRemove(!_outcome);
     return _outcome;
+}
+
+void Storage::removeDrafts(const QString &folder)
+{
+    static const QRegularExpression draftName(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(DraftPrefix) + "[A-Za-z]{6}"));
+    const QDir place(folder);
+    const QStringList names =
+        place.entryList({DraftPrefix + QString('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (draftName.match(name).hasMatch())
+            QFile::remove(place.filePath(name));
+    }
 }
 
 Storage::Outcome Storage::move(const QString &from, const QString &to, const QString &within)

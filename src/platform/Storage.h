@@ -63,6 +63,10 @@ private:
     QTemporaryFile _file;
     Outcome _outcome;
 };
+/// Deletes the drafts that a run cut short in mid-write left in the folder itself: plain files of a draft's
+/// name, nothing below the folder and nothing else.
+void removeDrafts(const QString &folder);
+
 /// Puts a finished file in the place of another in one step, creating folders as needed, with the same rules.
 Outcome move(const QString &from, const QString &to, const QString &within = {});
 /// Waits until the file would survive a loss of power.

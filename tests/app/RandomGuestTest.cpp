@@ -9,6 +9,12 @@
 namespace {
 
 constexpr int StepsBetweenWaysHome = 60;
+/// Lets a stalled request run out, leaves a healthy one the time to answer, and lets a list that is still
+/// gliding come to rest: while it moves, a tap only stops it.
+constexpr auto PauseAfterAnExit = 200ms;
+/// On the app's clock, so that a slow build, as under the sanitizers, meets the same app as a fast one: the
+/// silence after which a request fails has passed many times over before the guest gives up.
+constexpr std::chrono::milliseconds PatienceForAWayHome = 2min;
 
 int setting(const char *name, int fallback)
 {
@@ -143,14 +149,12 @@ protected:
         setServerMood({});
         device().setNetwork(true);
         device().setForeground(true);
-        return Driver::waitUntil(
-            [this] {
-                if (sees("ParkHomeView") && !PopupManager::hasOpenPopups())
-                    return true;
-                takeNearestExit();
-                return false;
-            },
-            2min);
+        for (auto waited = 0ms; waited < PatienceForAWayHome; waited += PauseAfterAnExit) {
+            if (sees("ParkHomeView") && !PopupManager::hasOpenPopups())
+                return true;
+            takeNearestExit();
+        }
+        return false;
     }
 
     void takeNearestExit()
@@ -168,9 +172,7 @@ protected:
             pressBack();
             driver().pressKey(Qt::Key_Menu);
         }
-        // Lets a stalled request run out, leaves a healthy one the time to answer, and lets a list that is
-        // still gliding come to rest: while it moves, a tap only stops it.
-        clock.advance(200ms);
+        clock.advance(PauseAfterAnExit);
     }
 
 private:

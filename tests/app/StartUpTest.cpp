@@ -4,6 +4,7 @@
 #include "managers/resources/ParkResourceManager.h"
 #include "platform/Density.h"
 #include "platform/LocalizedStrings.h"
+#include "platform/Storage.h"
 #include "support/AppTest.h"
 #include "support/TestPictures.h"
 
@@ -218,6 +219,35 @@ TEST_P(StartUpTest, DamagedStoredFilesCountAsNoChoiceAndLeaveTheRestAsItWas)
         QFile::remove(storagePath(file));
         QDir(storagePath(file)).removeRecursively();
     }
+}
+
+TEST_P(StartUpTest, AStartClearsTheDraftsOfWritesCutShortAndNothingElse)
+{
+    // As the temporary file names it, once it has a name: on some systems from the start, on others from
+    // its commit on.
+    const QString draft = ".draft-qWeRtY";
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("outside");
+    ASSERT_TRUE(Storage::write(outside, "not ours"));
+
+    startInPark();
+    stop();
+    store(draft, "half of a park's ");
+    const QStringList notDrafts{".draft-",      ".draft-abcde",       ".draft-abcdefg",
+                                ".draftabcdef", "guest.draft-abcdef", ".draft-abc1ef"};
+    for (const QString &name : notDrafts)
+        store(name, "kept");
+    QDir().mkpath(storagePath(".draft-Folder/inside"));
+    QFile::link(outside, storagePath(".draft-Linked"));
+
+    start();
+    waitFor("ParkHomeView");
+    EXPECT_FALSE(QFile::exists(storagePath(draft)));
+    for (const QString &name : notDrafts)
+        EXPECT_EQ(stored(name), "kept") << describe(name);
+    EXPECT_TRUE(QFileInfo(storagePath(".draft-Folder/inside")).isDir());
+    EXPECT_TRUE(QFileInfo(storagePath(".draft-Linked")).isSymLink());
+    EXPECT_EQ(Storage::read(outside).bytes, "not ours");
 }
 
 TEST_P(StartUpTest, TheLoadingScreenShowsHowFarTheDownloadIs)

@@ -402,12 +402,18 @@ TEST_F(ContentSyncTest, ALoadAfterAParkClosedDuringItsFilesWaitsForThemAndHasAnO
     ParkManager::getInstance().closeActivePark();
 
     ParkManager::getInstance().openPark(6, "Six");
+    int progressOfTheClosedPark = 0;
+    QObject::connect(&ParkResourceManager::getInstance(), &ParkResourceManager::resourceProgress,
+                     [this, &progressOfTheClosedPark] {
+                         progressOfTheClosedPark += server.requests("/get/6/NL/file/").isEmpty();
+                     });
     ParkResourceManager::getInstance().downloadParkData(6, "NL");
     slow.release();
     waitUntil([this] { return outcome.has_value(); });
     EXPECT_EQ(outcome, Outcome::Complete);
     EXPECT_EQ(stored("cache/6/nl/a"), "1") << "the outcome is that of the second park's own files";
     EXPECT_EQ(outcomes, 1) << "the closed park's end is announced to nobody";
+    EXPECT_EQ(progressOfTheClosedPark, 0) << "the second park's loading screen shows its own files only";
     EXPECT_TRUE(QFile::exists(storagePath("cache/5/nl/manifest.xml"))) << "its files went on to their end";
 }
 
@@ -424,6 +430,29 @@ TEST_F(ContentSyncTest, ALoadTakesThePlaceOfAnUpdateCheckUnderWay)
     serve({{"a", "2"}});
     EXPECT_EQ(download(), Outcome::Complete) << "the check under way does not refuse the load";
     EXPECT_EQ(stored("cache/5/nl/a"), "2");
+}
+
+TEST_F(ContentSyncTest, AQuestionToTheGuestGoesWithTheJobThatAskedIt)
+{
+    serve({{"a", "1"}});
+    ParkManager::getInstance().openPark(5, "Five");
+    EXPECT_EQ(download(), Outcome::Complete);
+
+    server.route(".*/manifest/.*", demo::Reply::error(500));
+    ParkResourceManager::getInstance().checkForUpdate();
+    waitFor(localized("LOADING_DOWNLOAD_FAILED_MESSAGE"));
+    server.dropLastRoute();
+    serve({{"a", "2"}});
+    EXPECT_EQ(download(), Outcome::Complete) << "the load takes the place of the failed check";
+    EXPECT_FALSE(sees(localized("LOADING_DOWNLOAD_FAILED_MESSAGE"))) << "its answer would change nothing";
+
+    serve({{"a", "3"}});
+    outcome.reset();
+    ParkResourceManager::getInstance().downloadParkData(5, "NL");
+    waitFor(localized("LOADING_NEW_DOWNLOAD_MESSAGE"));
+    ParkManager::getInstance().closeActivePark();
+    EXPECT_FALSE(sees(localized("LOADING_NEW_DOWNLOAD_MESSAGE"))) << "a closed park's content is not offered";
+    EXPECT_EQ(outcome, std::nullopt);
 }
 
 TEST_F(ContentSyncTest, AnotherAppVersionClearsTheCache)

@@ -1,5 +1,6 @@
 #include "managers/loading/ParkLoadingManager.h"
 
+#include "platform/Http.h"
 #include "platform/LocalizedStrings.h"
 #include "support/AppTest.h"
 
@@ -62,6 +63,20 @@ TEST_F(ParkLoadingManagerTest, ASecondLoadWhileOneRunsIsRefused)
     EXPECT_EQ(steps, QStringList({"state 1", "error"}));
     EXPECT_EQ(server.requests("/manifest/").size(), 1);
     EXPECT_FALSE(ParkLoadingManager::getInstance().isLoadingData());
+}
+
+TEST_F(ParkLoadingManagerTest, ALoadDoesNotQueueBehindRequestsThatTheServerLeavesHanging)
+{
+    // Pictures and feeds of the screens before, more than the server takes from the app at a time.
+    server.route("/hanging/.*", demo::Reply{.body = "half", .fault = demo::Reply::Fault::Stall});
+    for (int picture = 0; picture < 8; ++picture)
+        Http::send({.url = server.origin() + "/hanging/" + QString::number(picture)}, &device().stage(),
+                   [](const HttpReply &) {});
+    waitUntil([this] { return server.requests("/hanging/").size() >= 6; });
+
+    tap("park1");
+    waitFor("ParkHomeView");
+    EXPECT_EQ(steps, QStringList({"state 1", "progress", "state 2", "complete"}));
 }
 
 } // namespace

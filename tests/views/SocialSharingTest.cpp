@@ -40,6 +40,21 @@ TEST_P(SocialSharingTest, TheFirstShareLogsInThenPostsTheMessageWithItsPark)
     EXPECT_TRUE(question().contains("Pool party tonight at 7 pm @Quillmere "));
 }
 
+TEST_P(SocialSharingTest, ThePostSaysWhatTheCardShowsWithoutTheMarkupBehindIt)
+{
+    server.route("/newsfeed/getXML/.*", demo::Reply{R"(<news><item>
+        <id>4</id><type>park</type><action>open</action><open_message>4</open_message><title>Sauna</title>
+        <short_content><![CDATA[<script>steal()</script><style>p { color: red }</style><p>Opens at <b>ten</b>
+            &amp; <span>closes</span><br>at <a href="https://example.com/late">midnight</a>.</p><img src="x.png">
+            <object data="x.swf">no plug-in</object>]]></short_content>
+        <content>The sauna opens at ten.</content></item></news>)"});
+    openMessage();
+    tap("ShareButton");
+    tap("systemAcceptButton");
+    EXPECT_TRUE(question().contains(
+        "Post to your wall?\n\nSauna\nQuillmere Heidemeer\nOpens at ten & closes\nat midnight.\nhttps://"));
+}
+
 TEST_P(SocialSharingTest, ACancelledLoginEndsTheShareAndLaterSharesWaitForALogin)
 {
     openMessage();

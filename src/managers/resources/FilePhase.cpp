@@ -81,9 +81,11 @@ void FilePhase::fetchNext()
 
     const qsizetype index = _outdated.takeFirst();
     const QString path = _entries.at(index).path;
-    HttpTransfer *transfer = Http::send(
-        {.url = ContentUrls::file(_parkId, _language, path), .targetFile = _cache.storagePlace(path)}, this,
-        [this, path](const HttpReply &reply) { handleFile(path, reply); });
+    HttpTransfer *transfer =
+        Http::send({.url = ContentUrls::file(_parkId, _language, path),
+                    .ownConnections = true,
+                    .targetFile = _cache.storagePlace(path)},
+                   this, [this, path](const HttpReply &reply) { handleFile(path, reply); });
 
     connect(transfer, &HttpTransfer::progress, this, [this, index](qint64 loaded, qint64 total) {
         const double fileShare = total > 0 ? std::min(100.0, 100.0 * double(loaded) / double(total)) : 0;

@@ -63,6 +63,14 @@ bool hasRoomFor(const Manifest &manifest)
 
 } // namespace
 
+ParkResourceManager::Job::~Job()
+{
+    if (!question)
+        return;
+    question->disconnect(this);
+    PopupManager::closePopup(question);
+}
+
 void ParkResourceManager::setUp()
 {
     checkCacheVersionAndClearOnMismatch();
@@ -117,7 +125,8 @@ void ParkResourceManager::loadManifestFromServer(int parkId, Mode mode, bool for
 
     const QString url = ContentUrls::manifest(parkId, _resourcesLanguage);
     logger.info("loadManifestFromServer, url: '{0}'", url);
-    Http::send({.url = url}, _job.get(), [this](const HttpReply &reply) {
+    // The loading screen waits for it, whatever other requests the server leaves hanging.
+    Http::send({.url = url, .ownConnections = true}, _job.get(), [this](const HttpReply &reply) {
         if (reply.ok())
             readManifests(reply.body);
         else
@@ -219,7 +228,11 @@ void ParkResourceManager::startFilePhase(const Manifests &manifests, FilePhase::
 {
     _job->filesUnderWay = true;
     auto *phase = new FilePhase(_job->parkId, _resourcesLanguage, *manifests.server, kind, _job.get());
-    connect(phase, &FilePhase::progress, this, &ParkResourceManager::resourceProgress);
+    connect(phase, &FilePhase::progress, this, [this](double percent) {
+        // The next park's loading screen shows the progress of its own files only.
+        if (!_job->parkClosed)
+            emit resourceProgress(percent);
+    });
     connect(phase, &FilePhase::completed, this, &ParkResourceManager::complete);
     if (kind == FilePhase::Kind::NewPackage) {
         connect(phase, &FilePhase::failed, this, &ParkResourceManager::handleError);
@@ -238,6 +251,7 @@ void ParkResourceManager::confirm(const char *titleKey, const char *messageKey,
 {
     CustomPopupWindow *window = PopupManager::createAlert(localized(titleKey), localized(messageKey),
                                                           PopupManagerAlertMode::ModeConfirm);
+    _job->question = window;
     // A window that something else closes counts as cancelled, or the job would never end.
     const auto closed = connect(window, &CustomPopupWindow::popupClosed, _job.get(), std::move(onCancelled));
     connect(window, &CustomPopupWindow::alertAccepted, _job.get(),

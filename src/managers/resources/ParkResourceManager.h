@@ -6,7 +6,10 @@
 #include "platform/Singleton.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QUrl>
+
+class CustomPopupWindow;
 
 /// Keeps each park's content package on the device and up to date. It runs one job at a time: a download or
 /// an update check.
@@ -55,12 +58,16 @@ private:
 
     /// The context of all that a job waits for, so that ending it drops those answers.
     struct Job : QObject {
+        /// Closes the guest's question, which is about this job alone.
+        ~Job() override;
+
         int parkId = -1;
         Mode mode = Mode::Download;
         bool force = false;
         bool filesUnderWay = false;
         /// Its park closed during the file phase, which goes on but whose outcome is nobody's.
         bool parkClosed = false;
+        QPointer<CustomPopupWindow> question;
     };
 
     struct Load {

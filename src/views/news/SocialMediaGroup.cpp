@@ -1,5 +1,6 @@
 #include "views/news/SocialMediaGroup.h"
 
+#include "components/HtmlDialect.h"
 #include "core/QMConstants.h"
 #include "managers/SocialMediaManager.h"
 #include "managers/park/ParkManager.h"
@@ -80,7 +81,10 @@ void SocialMediaGroup::postFacebookPropertiesOnWall()
     // A login that has just begun comes back through the logged-in event.
     if (!_hasRecord || !manager.isLoggedIn())
         return;
-    manager.extension()->openFeedDialog(_post);
+    // The post says what the card showed, not the markup behind it, which may hold scripts and tags.
+    SocialNetwork::Post post = _post;
+    post.description = HtmlDialect::plainText(_post.description);
+    manager.extension()->openFeedDialog(post);
 }
 
 void SocialMediaGroup::tweetMessage()

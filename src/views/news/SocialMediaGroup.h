@@ -25,6 +25,7 @@ public:
     QAbstractItemModel *buttons() { return &_buttons; }
     QString title() const { return _post.title; }
     void setTitle(const QString &title);
+    /// In HTML, as the feed has it; the post carries what the card shows of it.
     QString shortText() const { return _post.description; }
     void setShortText(const QString &text);
 
