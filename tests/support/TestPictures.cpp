@@ -1,13 +1,12 @@
 #include "support/TestPictures.h"
 
+#include "demoserver/PngWriter.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QtEndian>
-
-#include <functional>
-#include <png.h>
 
 namespace {
 
@@ -31,46 +30,6 @@ QString keyOf(QSize size, const QList<QPoint> &spots)
     for (const QPoint &spot : spots)
         key += QString("%1,%2 ").arg(spot.x()).arg(spot.y());
     return key;
-}
-
-void append(png_structp png, png_bytep data, size_t length)
-{
-    static_cast<QByteArray *>(png_get_io_ptr(png))
-        ->append(reinterpret_cast<const char *>(data), qsizetype(length));
-}
-
-/// Writes each pass's rows itself, taking its pixels from the whole rows that `row` gives in RGBA, so that
-/// no more than a row of the picture is held.
-QByteArray writeInterlaced(QSize size, const std::function<const uchar *(int y)> &row)
-{
-    QByteArray bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &bytes, append, nullptr);
-    png_set_IHDR(png, info, png_uint_32(size.width()), png_uint_32(size.height()), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    // Quick to make; the files of flat pictures stay small all the same.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(png, info);
-    std::vector<uchar> passRow(std::size_t(size.width()) * 4);
-    for (int pass = 0; pass < PNG_INTERLACE_ADAM7_PASSES; ++pass) {
-        const auto columns = int(PNG_PASS_COLS(png_uint_32(size.width()), pass));
-        const auto rows = int(PNG_PASS_ROWS(png_uint_32(size.height()), pass));
-        if (columns == 0)
-            continue;
-        for (int passY = 0; passY < rows; ++passY) {
-            const uchar *whole = row(int(PNG_ROW_FROM_PASS_ROW(passY, pass)));
-            for (int passX = 0; passX < columns; ++passX)
-                std::copy_n(whole + PNG_COL_FROM_PASS_COL(passX, pass) * 4, 4,
-                            &passRow[std::size_t(passX) * 4]);
-            png_write_row(png, passRow.data());
-        }
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
 }
 
 QByteArray encoded(const QImage &image, const char *format)
@@ -119,7 +78,7 @@ QByteArray interlacedPicture(QSize size, const QList<QPoint> &spots)
     const QList<QRect> squares = marks(size, spots);
     std::vector<quint32> row(std::size_t(size.width()));
     const auto rgba = [](QRgb colour) { return qToBigEndian(quint32(colour << 8 | qAlpha(colour))); };
-    return made[key] = writeInterlaced(size, [&](int y) {
+    return made[key] = demo::pngFromRows(size, true, [&](int y) {
                std::fill(row.begin(), row.end(), rgba(Green));
                for (const QRect &mark : squares) {
                    if (y >= mark.top() && y <= mark.bottom())
@@ -132,7 +91,7 @@ QByteArray interlacedPicture(QSize size, const QList<QPoint> &spots)
 QByteArray interlacedPng(const QImage &image)
 {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    return writeInterlaced(rgba.size(), [&rgba](int y) { return rgba.constScanLine(y); });
+    return demo::pngFromRows(rgba.size(), true, [&rgba](int y) { return rgba.constScanLine(y); });
 }
 
 QByteArray jpegClaiming(QSize size)
