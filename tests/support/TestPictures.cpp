@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QImage>
 #include <QImageWriter>
-#include <QtEndian>
 
 namespace {
 
@@ -77,12 +76,11 @@ QByteArray interlacedPicture(QSize size, const QList<QPoint> &spots)
 
     const QList<QRect> squares = marks(size, spots);
     std::vector<quint32> row(std::size_t(size.width()));
-    const auto rgba = [](QRgb colour) { return qToBigEndian(quint32(colour << 8 | qAlpha(colour))); };
     return made[key] = demo::pngFromRows(size, true, [&](int y) {
-               std::fill(row.begin(), row.end(), rgba(Green));
+               std::fill(row.begin(), row.end(), demo::rgbaPixel(Green));
                for (const QRect &mark : squares) {
                    if (y >= mark.top() && y <= mark.bottom())
-                       std::fill_n(row.begin() + mark.left(), mark.width(), rgba(Dark));
+                       std::fill_n(row.begin() + mark.left(), mark.width(), demo::rgbaPixel(Dark));
                }
                return reinterpret_cast<const uchar *>(row.data());
            });

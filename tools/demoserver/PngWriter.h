@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRgb>
 #include <QSize>
+#include <QtEndian>
 
 #include <functional>
 
@@ -11,5 +13,11 @@ namespace demo {
 /// that `row` gives, so that a large one takes a row of memory to make. It is quick to make rather than
 /// small.
 QByteArray pngFromRows(QSize size, bool interlaced, const std::function<const uchar *(int y)> &row);
+
+/// A pixel of those rows.
+inline quint32 rgbaPixel(QRgb colour)
+{
+    return qToBigEndian(quint32(colour << 8 | qAlpha(colour)));
+}
 
 } // namespace demo
