@@ -1,5 +1,6 @@
 #include "platform/PngRows.h"
 
+#include <array>
 #include <csetjmp>
 #include <png.h>
 #include <vector>
@@ -79,10 +80,11 @@ public:
     /// The next row of the pass, in RGBA.
     void add(const png_byte *row)
     {
-        const std::vector<std::size_t> &target = _columns.back().target;
+        const std::size_t *target = _columns.back().target.data();
+        quint64 *sums = _sums.data();
         // Weighed by their alpha, so that the colour of a clear pixel does not bleed into its neighbours.
-        for (std::size_t x = 0; x < target.size(); ++x) {
-            quint64 *sum = &_sums[target[x] * 4];
+        for (std::size_t x = 0, count = _columns.back().target.size(); x < count; ++x) {
+            quint64 *sum = sums + target[x] * 4;
             const png_byte *pixel = row + x * 4;
             for (int channel = 0; channel < 3; ++channel)
                 sum[channel] += quint64(pixel[channel]) * pixel[3];
@@ -98,21 +100,32 @@ public:
 private:
     void merge(std::size_t line)
     {
-        uchar *pixels = _image.scanLine(int(line));
-        for (std::size_t x = 0; x < _columns.back().counts.size(); ++x) {
-            quint64 earlier = 0;
-            for (std::size_t pass = 0; pass + 1 < _columns.size(); ++pass)
-                earlier += _columns[pass].counts[x] * _rows[pass].counts[line];
-            const quint64 total = earlier + _columns.back().counts[x] * _rows.back().counts[line];
-            quint64 *sum = &_sums[x * 4];
-            uchar *pixel = pixels + x * 4;
-            if (total != earlier) {
-                for (std::size_t channel = 0; channel < 3; ++channel)
-                    pixel[channel] = rounded(pixel[channel] * earlier * 255 + sum[channel], total * 255);
-                pixel[3] = rounded(pixel[3] * earlier + sum[3], total);
-            }
-            std::fill_n(sum, 4, 0);
+        // What each earlier pass left on each pixel of the line is its columns there times its rows here.
+        std::array<std::pair<const quint64 *, quint64>, PNG_INTERLACE_ADAM7_PASSES> earlierPasses;
+        std::size_t earlierCount = 0;
+        for (std::size_t pass = 0; pass + 1 < _columns.size(); ++pass) {
+            if (const quint64 rows = _rows[pass].counts[line])
+                earlierPasses[earlierCount++] = {_columns[pass].counts.data(), rows};
         }
+        const quint64 *columns = _columns.back().counts.data();
+        const quint64 rows = _rows.back().counts[line];
+        const quint64 *sums = _sums.data();
+        uchar *pixels = _image.scanLine(int(line));
+        for (std::size_t x = 0, width = _columns.back().counts.size(); x < width; ++x) {
+            const quint64 count = columns[x] * rows;
+            if (count == 0)
+                continue;
+            quint64 earlier = 0;
+            for (std::size_t pass = 0; pass < earlierCount; ++pass)
+                earlier += earlierPasses[pass].first[x] * earlierPasses[pass].second;
+            const quint64 total = earlier + count;
+            const quint64 *sum = sums + x * 4;
+            uchar *pixel = pixels + x * 4;
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                pixel[channel] = rounded(pixel[channel] * earlier * 255 + sum[channel], total * 255);
+            pixel[3] = rounded(pixel[3] * earlier + sum[3], total);
+        }
+        std::fill(_sums.begin(), _sums.end(), 0);
     }
 
     static uchar rounded(quint64 sum, quint64 count) { return uchar((sum + count / 2) / count); }
