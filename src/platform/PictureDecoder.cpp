@@ -96,20 +96,17 @@ DecodedPicture read(QIODevice &file, const QString &name, const PictureSize &siz
     }
 
     const QSize wanted = PictureDecoder::decodedSize(naturalSize, size);
-    std::optional<QImage> image;
-    if (format == "png" && wanted != naturalSize) {
-        image = readPngRows(file, wanted);
-        file.seek(0);
-    }
-    if (!image)
-        image = readWithQt(file, format == "jpeg" ? jpegSize(naturalSize, wanted, size.roomToSpare) : wanted);
-    if (image->isNull()) {
+    QImage image =
+        format == "png" && wanted != naturalSize
+            ? readPngRows(file, wanted)
+            : readWithQt(file, format == "jpeg" ? jpegSize(naturalSize, wanted, size.roomToSpare) : wanted);
+    if (image.isNull()) {
         logger.warn("{0} cannot be read to its end", name);
         return {};
     }
     // The formats that are drawn without another conversion on the UI thread.
-    image->convertTo(image->hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return {*image, naturalSize};
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return {image, naturalSize};
 }
 
 } // namespace

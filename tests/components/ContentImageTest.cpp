@@ -23,6 +23,12 @@ QByteArray pinsAt(const QList<QPoint> &spots)
     return list + "</pins>";
 }
 
+/// The pictures of the map, the discount (and the park home) and the park's columns.
+struct Pictures {
+    const char *what;
+    QByteArray map, discount, column;
+};
+
 struct Screen {
     const char *device;
     int dpi;
@@ -38,20 +44,21 @@ protected:
         options.dpi = GetParam().dpi;
     }
 
-    void servePictures(const QByteArray &map, const QByteArray &discount, const QByteArray &column)
+    void servePictures(const Pictures &pictures)
     {
+        QDir(storagePath("cache")).removeRecursively();
         serveDatabase(
             "CREATE TABLE promotions (id INTEGER PRIMARY KEY, type TEXT, description TEXT, week "
             "INTEGER);\n"
             "INSERT INTO promotions (type, week, description) VALUES ('FOOD', 99, 'Pizza night');\n",
-            {demo::PackageFile::of("map/map.jpg", map),
+            {demo::PackageFile::of("map/map.jpg", pictures.map),
              demo::PackageFile::of("map/hotspots.xml", pinsAt(Spots)),
-             demo::PackageFile::of("discount/discount_portrait_phone.jpg", discount),
-             demo::PackageFile::of("discount/discount_portrait.jpg", discount),
-             demo::PackageFile::of("discount/discount_landscape.jpg", discount),
-             demo::PackageFile::of("park/column1.jpg", column),
-             demo::PackageFile::of("home/parkhome_phone.jpg", discount),
-             demo::PackageFile::of("home/parkhome_tablet.jpg", discount)});
+             demo::PackageFile::of("discount/discount_portrait_phone.jpg", pictures.discount),
+             demo::PackageFile::of("discount/discount_portrait.jpg", pictures.discount),
+             demo::PackageFile::of("discount/discount_landscape.jpg", pictures.discount),
+             demo::PackageFile::of("park/column1.jpg", pictures.column),
+             demo::PackageFile::of("home/parkhome_phone.jpg", pictures.discount),
+             demo::PackageFile::of("home/parkhome_tablet.jpg", pictures.discount)});
         startInPark();
     }
 
@@ -91,51 +98,61 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ContentPicturesTest, LargePicturesShowDecodedForTheScreenAndThePinsPointAtTheirSpots)
 {
     const QSize map(8000, 8000);
-    servePictures(markedPicture(map, "JPG", Spots), markedPicture({6000, 6000}, "JPG"),
-                  markedPicture({6000, 6000}, "PNG"));
-    const ContentImage &home = *qobject_cast<ContentImage *>(waitFor("welcomeImage").item);
-    waitUntil([&] { return home.status() != ContentImage::Status::Loading; });
-    expectDecodedSmall(home, {6000, 6000});
+    const Pictures cases[] = {
+        {"JPEG and paletted PNG", markedPicture(map, "JPG", Spots), markedPicture({6000, 6000}, "JPG"),
+         markedPicture({6000, 6000}, "PNG")},
+        // Each is four bytes a pixel, so that a full-size decode of any would be far beyond the limit.
+        {"interlaced PNG with alpha", interlacedPicture(map, Spots), interlacedPicture({6000, 6000}),
+         interlacedPicture({6000, 6000})},
+    };
+    for (const Pictures &test : cases) {
+        SCOPED_TRACE(test.what);
+        servePictures(test);
+        const ContentImage &home = *qobject_cast<ContentImage *>(waitFor("welcomeImage").item);
+        waitUntil([&] { return home.status() != ContentImage::Status::Loading; });
+        expectDecodedSmall(home, {6000, 6000});
 
-    const ContentImage &mapImage = picture(MainTabs::TABBARINDEX_MAP, "mapImage");
-    expectDecodedSmall(mapImage, map);
-    const int longerSide = std::max(screen().width(), screen().height());
-    EXPECT_GE(mapImage.pictureSize().width(),
-              std::min<qreal>(InputLimits::MaxPictureSide, ContentImage::ZOOMED_SCREENS * longerSide)
-                  / std::sqrt(2.0))
-        << "sharp up to three screens' worth";
-    const auto *scroller = qobject_cast<ScrollAndZoomContainer *>(waitFor("mapScroller").item);
-    const QSizeF shown = QSizeF(mapImage.pictureSize()) * scroller->zoom();
-    EXPECT_GE(std::min(shown.width(), shown.height()), std::max(scroller->width(), scroller->height()) - 0.5)
-        << "the map covers the screen";
-    EXPECT_FALSE(sees("loadingText"));
+        const ContentImage &mapImage = picture(MainTabs::TABBARINDEX_MAP, "mapImage");
+        expectDecodedSmall(mapImage, map);
+        const int longerSide = std::max(screen().width(), screen().height());
+        EXPECT_GE(mapImage.pictureSize().width(),
+                  std::min<qreal>(InputLimits::MaxPictureSide, ContentImage::ZOOMED_SCREENS * longerSide)
+                      / std::sqrt(2.0))
+            << "sharp up to three screens' worth";
+        const auto *scroller = qobject_cast<ScrollAndZoomContainer *>(waitFor("mapScroller").item);
+        const QSizeF shown = QSizeF(mapImage.pictureSize()) * scroller->zoom();
+        EXPECT_GE(std::min(shown.width(), shown.height()),
+                  std::max(scroller->width(), scroller->height()) - 0.5)
+            << "the map covers the screen";
+        EXPECT_FALSE(sees("loadingText"));
 
-    const QList<HotspotPin *> pins = mapImage.parentItem()->findChild<HotspotContainer *>()->pins();
-    ASSERT_EQ(pins.size(), Spots.size());
-    const qreal scale = qreal(mapImage.pictureSize().width()) / map.width();
-    for (qsizetype index = 0; index < pins.size(); ++index) {
-        const QPointF tip = pins[index]->mapToScene({pins[index]->width() / 2, pins[index]->height()});
-        const QPointF spot = mapImage.mapToScene(QPointF(Spots[index]) * scale);
-        EXPECT_NEAR(tip.x(), spot.x(), 1) << "pin " << index;
-        EXPECT_NEAR(tip.y(), spot.y(), 1) << "pin " << index;
+        const QList<HotspotPin *> pins = mapImage.parentItem()->findChild<HotspotContainer *>()->pins();
+        ASSERT_EQ(pins.size(), Spots.size());
+        const qreal scale = qreal(mapImage.pictureSize().width()) / map.width();
+        for (qsizetype index = 0; index < pins.size(); ++index) {
+            const QPointF tip = pins[index]->mapToScene({pins[index]->width() / 2, pins[index]->height()});
+            const QPointF spot = mapImage.mapToScene(QPointF(Spots[index]) * scale);
+            EXPECT_NEAR(tip.x(), spot.x(), 1) << "pin " << index;
+            EXPECT_NEAR(tip.y(), spot.y(), 1) << "pin " << index;
+        }
+
+        const ContentImage &discount = picture(MainTabs::TABBARINDEX_DISCOUNT, "discountImage");
+        expectDecodedSmall(discount, {6000, 6000});
+        // A tablet sizes the discount's part by the picture, so it is decoded for the screen before its part
+        // is known, and never larger.
+        EXPECT_LE(discount.pictureSize().width(),
+                  std::max({discount.width(), discount.height(), qreal(longerSide)}) + 1)
+            << "decoded no larger than it is shown or than the screen";
+
+        const ContentImage &column = picture(MainTabs::TABBARINDEX_PARK, "columnImage");
+        expectDecodedSmall(column, {6000, 6000});
+        const auto *columnScroller =
+            qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item)
+                ->getColumn(0)
+                ->findChild<ScrollAndZoomContainer *>("scrollContainer");
+        EXPECT_NEAR(column.pictureSize().width() * columnScroller->zoom(), columnScroller->width(), 1)
+            << "the picture fits its column";
     }
-
-    const ContentImage &discount = picture(MainTabs::TABBARINDEX_DISCOUNT, "discountImage");
-    expectDecodedSmall(discount, {6000, 6000});
-    // A tablet sizes the discount's part by the picture, so it is decoded for the screen before its part
-    // is known, and never larger.
-    EXPECT_LE(discount.pictureSize().width(),
-              std::max({discount.width(), discount.height(), qreal(longerSide)}) + 1)
-        << "decoded no larger than it is shown or than the screen";
-
-    const ContentImage &column = picture(MainTabs::TABBARINDEX_PARK, "columnImage");
-    expectDecodedSmall(column, {6000, 6000});
-    const auto *columnScroller =
-        qobject_cast<ColumnBasedLayoutContainer *>(waitFor("columnBasedLayoutContainer").item)
-            ->getColumn(0)
-            ->findChild<ScrollAndZoomContainer *>("scrollContainer");
-    EXPECT_NEAR(column.pictureSize().width() * columnScroller->zoom(), columnScroller->width(), 1)
-        << "the picture fits its column";
 }
 
 TEST_P(ContentPicturesTest, APictureThatLiesAboutItsSizeOrDrawsAFileOfTheDeviceShowsNothing)
@@ -143,22 +160,19 @@ TEST_P(ContentPicturesTest, APictureThatLiesAboutItsSizeOrDrawsAFileOfTheDeviceS
     store("secret.png", markedPicture({400, 400}, "PNG", {{200, 200}}));
     const QByteArray svg = svgShowing(storagePath("secret.png"));
     const QByteArray liar = jpegClaiming({20000, 20000});
-    QByteArray cut = markedPicture({6000, 6000}, "JPG");
-    cut.chop(cut.size() / 3);
+    const auto cut = [](QByteArray bytes) { return bytes.chopped(bytes.size() / 3); };
+    const QByteArray cutJpeg = cut(markedPicture({6000, 6000}, "JPG"));
+    const QByteArray cutInterlaced = cut(interlacedPicture({6000, 6000}));
 
-    struct Case {
-        const char *what;
-        QByteArray map, discount, column;
-    };
-    const Case cases[] = {
+    const Pictures cases[] = {
         {"a small file that claims 20000 x 20000", liar, liar, liar},
         {"SVG that draws a file by its path", svg, svg, svg},
-        {"a JPEG that ends a third early", cut, cut, cut},
+        {"a JPEG that ends a third early", cutJpeg, cutJpeg, cutJpeg},
+        {"an interlaced PNG that ends a third early", cutInterlaced, cutInterlaced, cutInterlaced},
     };
-    for (const Case &test : cases) {
+    for (const Pictures &test : cases) {
         SCOPED_TRACE(test.what);
-        QDir(storagePath("cache")).removeRecursively();
-        servePictures(test.map, test.discount, test.column);
+        servePictures(test);
 
         const ContentImage &map = picture(MainTabs::TABBARINDEX_MAP, "mapImage");
         EXPECT_EQ(map.status(), ContentImage::Status::Error);

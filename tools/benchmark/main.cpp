@@ -2,6 +2,7 @@
 #include "Bench.h"
 #include "demoserver/CrowdedContent.h"
 #include "demoserver/HostileFeeds.h"
+#include "demoserver/PngWriter.h"
 #include "demoserver/Sources.h"
 
 #include <QBuffer>
@@ -224,32 +225,59 @@ void measurePins()
                   {"the demo's 14 pins", inPark(demoContent, "map")["stall"]});
 }
 
-/// A flat map of two colours, a byte a pixel to make.
-QByteArray mapPicture(int side)
+/// A flat map of two colours, with a dark row every 64.
+bool darkRow(int y)
+{
+    return y % 64 == 0;
+}
+
+/// As a paletted JPEG, a byte a pixel to make.
+QByteArray jpegMap(int side)
 {
     QImage image(side, side, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0x7A, 0xB5, 0x1D), qRgb(0x00, 0x5D, 0x2F)});
     image.fill(0);
-    for (int y = 0; y < side; y += 64)
-        std::fill_n(image.scanLine(y), side, 1);
+    for (int y = 0; y < side; ++y) {
+        if (darkRow(y))
+            std::fill_n(image.scanLine(y), side, 1);
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG");
     return buffer.data();
 }
 
+/// As a PNG in true colour with alpha, four bytes a pixel once decoded, made a row at a time.
+QByteArray pngMap(int side, bool interlaced)
+{
+    const auto rowOf = [side](QRgb colour) {
+        return std::vector<quint32>(std::size_t(side), demo::rgbaPixel(colour));
+    };
+    const std::vector<quint32> light = rowOf(qRgb(0x7A, 0xB5, 0x1D));
+    const std::vector<quint32> dark = rowOf(qRgb(0x00, 0x5D, 0x2F));
+    return demo::pngFromRows({side, side}, interlaced, [&](int y) {
+        return reinterpret_cast<const uchar *>((darkRow(y) ? dark : light).data());
+    });
+}
+
 void measureLargeMap()
 {
-    const auto withMap = [](int side) {
-        const QByteArray map = mapPicture(side);
+    const auto withMap = [](const QByteArray &map) {
         return inPark([&map](Bench &bench) { bench.replaceFile("map/map.jpg", map); }, "mapPicture");
     };
-    const Figures large = withMap(8000);
-    const Figures small = withMap(2000);
+    const Figures large = withMap(jpegMap(8000));
+    const Figures small = withMap(jpegMap(2000));
     printRow({"peak memory with an 8000 × 8000 map", large["peakMemory"]},
              {"a 2000 × 2000 map", small["peakMemory"]}, "MB", 1.3);
     printRow({"opening the map until its 8000 × 8000 picture shows", large["shownMs"]},
              {"a 2000 × 2000 map", small["shownMs"]}, "ms", 3);
+
+    const Figures interlaced = withMap(pngMap(8000, true));
+    const Figures plain = withMap(pngMap(8000, false));
+    printRow({"peak memory with an 8000 × 8000 interlaced PNG map", interlaced["peakMemory"]},
+             {"the same, not interlaced", plain["peakMemory"]}, "MB", 1.1);
+    printRow({"opening the map until that interlaced picture shows", interlaced["shownMs"]},
+             {"the same, not interlaced", plain["shownMs"]}, "ms", 2);
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "managers/food/reservation/ReservationStorageData.h"
 #include "managers/news/NewsFeed.h"
 #include "managers/resources/Manifest.h"
+#include "platform/PngRows.h"
 #include "platform/Text.h"
 #include "platform/XmlElement.h"
 #include "views/home/ParkHomeClickArea.h"
 #include "views/map/HotspotList.h"
+
+#include <QBuffer>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +19,7 @@ namespace {
 
 void parse(uint8_t parser, const QByteArray &input)
 {
-    switch (parser % 9) {
+    switch (parser % 10) {
     case 0:
         XmlElement::parse(input);
         break;
@@ -49,6 +52,16 @@ void parse(uint8_t parser, const QByteArray &input)
     case 7:
         HtmlDialect::clean(QString::fromUtf8(input));
         break;
+    case 8: {
+        // Two bytes give the size it is read at, as the picture decoder would ask for it.
+        if (input.size() < 2)
+            break;
+        QBuffer file;
+        file.setData(input.sliced(2));
+        file.open(QIODevice::ReadOnly);
+        readPngRows(file, {1 + uchar(input[0]) % 64, 1 + uchar(input[1]) % 64});
+        break;
+    }
     default:
         Text::toInt(QString::fromUtf8(input));
         Text::toBase64Lines(QString::fromUtf8(input));
