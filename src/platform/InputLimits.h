@@ -61,6 +61,10 @@ inline constexpr qint64 MaxPicturePixelsPerByte = 8 * 1032;
 /// The most of a news field that is kept: laying out one paragraph takes the square of its length, so a
 /// megabyte would hold the screen for minutes. No message comes near it.
 inline constexpr qsizetype MaxNewsFieldLength = 50'000;
+/// The most of a text column of the park database that is read. A restaurant's or an activity's page is a few
+/// thousand; a label laid out on one line of a megabyte's width overflows the text engine, which cuts it and
+/// warns, and every layout of it holds the screen.
+inline constexpr qsizetype MaxDatabaseTextLength = 50'000;
 /// Push services deliver at most 4 KB, and the fields of a notification that name a tab and a message take
 /// a few characters.
 inline constexpr qsizetype MaxPushPayloadLength = 4096;

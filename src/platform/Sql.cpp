@@ -1,6 +1,19 @@
 #include "platform/Sql.h"
 
+#include "platform/InputLimits.h"
 #include "platform/Text.h"
+
+QString SqlRow::text(const QString &column) const
+{
+    QString text = value(column).toString();
+    if (text.size() > InputLimits::MaxDatabaseTextLength) {
+        text.truncate(InputLimits::MaxDatabaseTextLength);
+        // Half of a character drawn outside the basic plane would show as a box.
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text;
+}
 
 int SqlRow::integer(const QString &column) const
 {

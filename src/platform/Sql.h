@@ -26,8 +26,8 @@ public:
     bool has(const QString &column) const { return _record.contains(column); }
     /// True for a missing column too.
     bool isNull(const QString &column) const { return value(column).isNull(); }
-    /// Empty for NULL.
-    QString text(const QString &column) const { return value(column).toString(); }
+    /// Empty for NULL; at most the length that the app reads of a text.
+    QString text(const QString &column) const;
     /// 0 for NULL and for what is no such number.
     int integer(const QString &column) const;
     double number(const QString &column) const;

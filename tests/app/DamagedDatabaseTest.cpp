@@ -52,7 +52,7 @@ protected:
             if (tab == MainTabs::TABBARINDEX_TIME || tab == MainTabs::TABBARINXED_ACTIVITIES)
                 waitUntil([this] { return !sees("loadingText"); });
         }
-        for (const char *foodScreen : {"restaurants", "supermarket"}) {
+        for (const char *foodScreen : {"restaurants", "supermarket", "delivery", "events"}) {
             openTab(MainTabs::TABBARINDEX_EATDRINK);
             if (sees(foodScreen))
                 tap(foodScreen);

@@ -50,6 +50,21 @@ TEST_F(DatabaseManagerTest, NoAnswerOutlivesItsPark)
     EXPECT_EQ(answers, QStringList{"3"});
 }
 
+TEST_F(DatabaseManagerTest, ATextIsReadUpToItsLimitAndNoCharacterIsCutInTwo)
+{
+    startInPark();
+    QObject caller;
+    const QString letters = "replace(hex(zeroblob(%1)), '00', 'ab')";
+    query("SELECT " + letters.arg(500'000) + " AS a", &caller);
+    // An emoji takes two units, the first of them the last that the limit lets through.
+    query("SELECT substr(" + letters.arg(25'000) + ", 2) || '😀' AS a", &caller);
+    query("SELECT substr(" + letters.arg(25'000) + ", 3) || '😀' AS a", &caller);
+    waitUntil([this] { return answers.size() == 3; });
+    EXPECT_EQ(answers[0], QString("ab").repeated(25'000));
+    EXPECT_EQ(answers[1], QString("ab").repeated(25'000).sliced(1));
+    EXPECT_EQ(answers[2], QString("ab").repeated(25'000).sliced(2) + "😀");
+}
+
 TEST_F(DatabaseManagerTest, TheParksRowFillsTheOpenPark)
 {
     serveDatabase(
