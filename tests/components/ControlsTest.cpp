@@ -188,7 +188,7 @@ TEST_F(ControlsTest, TheContentContainerShowsOneContentForEachOrientation)
     EXPECT_TRUE(sees("sideways") && !sees("upright"));
 }
 
-TEST_F(ControlsTest, AScrollerTurnedAtItsEndStaysWithinItsContent)
+TEST_F(ControlsTest, AScrollerTurnedAtItsEndStaysWithinItsContentAndTurnedBackIsWhereItWas)
 {
     // Sideways the content is shorter: still too long for the window, or short enough to fit.
     for (const int sideways : {600, 300}) {
@@ -205,7 +205,30 @@ TEST_F(ControlsTest, AScrollerTurnedAtItsEndStaysWithinItsContent)
         driver().settle();
         EXPECT_EQ(scroller->property("contentY").toReal(), std::max(0.0, sideways - scroller->height()))
             << sideways;
+        rotate();
+        driver().settle();
+        EXPECT_EQ(scroller->property("contentY").toReal(), 1500 - scroller->height())
+            << sideways << ": upright again, where the guest left it";
     }
+}
+
+TEST_F(ControlsTest, AScrollerWhoseContentIsShortForAWhileGoesBackToWhereTheGuestLeftIt)
+{
+    start();
+    auto *scroller = show(R"(Scroller { anchors.fill: parent
+        Rectangle { objectName: "content"; width: parent.width; height: 1500 } })");
+    const QPointF middle(180, 360);
+    driver().drag(middle, middle - QPointF(0, 300));
+    const qreal left = scroller->property("contentY").toReal();
+    ASSERT_GT(left, 0);
+    // As a picture that is decoded anew for another size.
+    auto *content = scroller->findChild<QQuickItem *>("content");
+    content->setHeight(100);
+    driver().settle();
+    EXPECT_EQ(scroller->property("contentY").toReal(), 0);
+    content->setHeight(1500);
+    driver().settle();
+    EXPECT_EQ(scroller->property("contentY").toReal(), left);
 }
 
 TEST_F(ControlsTest, AFillUpPictureHasItsShadowOnTheSideOfTheMainContent)
