@@ -20,6 +20,24 @@ protected:
             .selectedIndex();
     }
 
+    /// The map, then the hours, then the web shop over them.
+    void openTheShopAfterTwoTabs()
+    {
+        tap("tab1");
+        tap("tab3");
+        if (onPhone())
+            tap("callout_morebutton");
+        tap(onPhone() ? "VIEW_SHOP" : "tab8");
+        waitFor("viewerPage");
+    }
+
+    void closeTheShop()
+    {
+        tap("viewerCloseButton");
+        tap("viewerYesButton");
+        waitFor("OpeningHoursView");
+    }
+
     QList<int> tabButtons()
     {
         QList<int> shown;
@@ -114,16 +132,9 @@ TEST_P(MainScreenTest, BackWalksTheLastTenTabs)
 TEST_P(MainScreenTest, TheWebShopKeepsTheHistory)
 {
     startInPark();
-    tap("tab1");
-    tap("tab3");
     // On Android the shop deactivates the app, which has not gone to the background for that.
-    if (onPhone())
-        tap("callout_morebutton");
-    tap(onPhone() ? "VIEW_SHOP" : "tab8");
-    waitFor("viewerPage");
-    tap("viewerCloseButton");
-    tap("viewerYesButton");
-    waitFor("OpeningHoursView");
+    openTheShopAfterTwoTabs();
+    closeTheShop();
     for (const int expected : {1, 0}) {
         pressBack();
         EXPECT_EQ(selectedTab(), expected);
@@ -135,17 +146,10 @@ TEST_P(MainScreenTest, OnIOSTheBackgroundEmptiesTheHistoryAlsoWhileTheWebShopSho
     // An iOS viewer leaves the app active: a deactivation while it shows is a trip to the background.
     useDevice(onPhone() ? "iphone" : "ipad");
     startInPark();
-    tap("tab1");
-    tap("tab3");
-    if (onPhone())
-        tap("callout_morebutton");
-    tap(onPhone() ? "VIEW_SHOP" : "tab8");
-    waitFor("viewerPage");
+    openTheShopAfterTwoTabs();
     device().setForeground(false);
     device().setForeground(true);
-    tap("viewerCloseButton");
-    tap("viewerYesButton");
-    waitFor("OpeningHoursView");
+    closeTheShop();
     pressBack();
     EXPECT_EQ(selectedTab(), 3);
 }
