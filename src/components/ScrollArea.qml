@@ -27,6 +27,12 @@ Flickable {
         _keeping = false;
     }
 
+    // For new content, which begins at its top however far the guest had read of the old.
+    function showTop() {
+        _wantedY = originY;
+        keepWithinContent();
+    }
+
     flickableDirection: Flickable.VerticalFlick
     interactive: contentHeight > height + 1
     boundsBehavior: Flickable.StopAtBounds

@@ -163,14 +163,17 @@ TEST_P(PagedColumnsTest, PagesByButtonAndKeepsItsPlaceOverARotation)
 
 TEST_P(PagedColumnsTest, DuringAPageChangeTheColumnsTakeTapsButTheButtonsPageNoFurther)
 {
-    const QPointF next = waitFor("pagingNext").bounds.center();
-    for (const QPointF &at : {QPointF(180, 300), next}) {
-        container->setCurrentPage(container->currentPage() + 1);
-        ASSERT_TRUE(container->scrollContainer()->isSliding());
-        press(at);
-        release();
-    }
+    container->setCurrentPage(2);
+    press({180, 300});
+    container->setCurrentPage(3);
+    release();
     EXPECT_EQ(container->property("taps").toInt(), 1);
+    EXPECT_EQ(container->currentPage(), 2) << "a finger on a column ends neither the slide nor its pause";
+
+    const QPointF next = waitFor("pagingNext").bounds.center();
+    container->setCurrentPage(3);
+    press(next);
+    release();
     EXPECT_EQ(container->currentPage(), 3);
 }
 

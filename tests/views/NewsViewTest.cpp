@@ -333,6 +333,28 @@ TEST_P(NewsViewTest, CardsLeaveOutScriptsStylesAndFramesWithWhatTheyHold)
         EXPECT_FALSE(shown.contains(leak)) << leak;
 }
 
+TEST_P(NewsViewTest, EachMessageOpensAtItsTop)
+{
+    const QByteArray text = QByteArray("A long day at the lake. ").repeated(400);
+    serveFeed("<i><id>1</id><action>open</action><open_message>1</open_message><title>First</title><content>"
+              + text + "</content></i><i><id>2</id><action>open</action><open_message>2</open_message>"
+              + "<title>Second</title><content>" + text + "</content></i>");
+    openNews();
+    for (const char *card : {"newsCard0", "newsCard1"}) {
+        if (onPhone())
+            waitFor(card);
+        tap(card);
+        const ScreenItem message = waitFor("newsContentScrollContainer");
+        EXPECT_EQ(message.item->property("contentY").toReal(), 0) << card;
+        const QRectF area = message.visibleBounds;
+        for (int drags = 0; drags < 3; ++drags)
+            driver().drag({area.center().x(), area.bottom() - 20}, {area.center().x(), area.top() + 20});
+        ASSERT_GT(message.item->property("contentY").toReal(), 0);
+        if (onPhone())
+            pressBack();
+    }
+}
+
 TEST_P(NewsViewTest, AHugeOrUnclosedMessageOpensAtOnce)
 {
     const QByteArray text = QByteArray("word ").repeated(200'000);

@@ -106,10 +106,11 @@ void PagedStrip::settle()
 
 bool PagedStrip::childMouseEventFilter(QQuickItem *, QEvent *event)
 {
-    // A slide runs to its end, as the flickable follows no finger then; the pages may still take taps.
-    if (_sliding && _pagesStillWhileSliding
-        && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress))
-        return true;
+    // A slide runs to its end, as the flickable follows no finger then: a press does not catch the strip,
+    // though the pages may still take it.
+    if (_sliding)
+        return _pagesStillWhileSliding
+               && (event->type() == QEvent::TouchBegin || event->type() == QEvent::MouseButtonPress);
     if (_press.watch(*this, *event)) {
         // A finger catches a strip that is still snapping.
         stopAnimation();

@@ -4,20 +4,24 @@
 #include "managers/map/HotspotManager.h"
 #include "platform/LocalizedStrings.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
 
 /// A price that begins with an amount gains the currency, however it is written (",50", "-,50", "5,-"); one
-/// that names the currency already, or begins with words ("Free", "Free for under 3s", "-"), stays as it is,
-/// and no blank shows a bare sign.
+/// that names the currency already, by its sign or in letters ("4,50 EUR", "3 Euro"), or begins with words
+/// ("Free", "Free for under 3s", "-"), stays as it is, and no blank shows a bare sign.
 QString priceText(const QString &price)
 {
     const QString text = price.trimmed();
     const auto first =
         std::ranges::find_if(text, [](QChar character) { return character.isLetterOrNumber(); });
     const bool amount = first != text.end() && first->isDigit();
-    return amount && !text.contains(u'€') ? "€ " + text : text;
+    static const QRegularExpression currency(R"(€|\b(eur|euros?)\b)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    return amount && !text.contains(currency) ? "€ " + text : text;
 }
 
 } // namespace

@@ -9,6 +9,8 @@ Rectangle {
 
     objectName: "newsContent"
     color: "white"
+    // On a tablet one message takes the place of another here.
+    onItemChanged: newsContentScrollContainer.showTop()
 
     Scroller {
         id: newsContentScrollContainer
