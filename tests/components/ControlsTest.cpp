@@ -231,6 +231,20 @@ TEST_F(ControlsTest, AScrollerWhoseContentIsShortForAWhileGoesBackToWhereTheGues
     EXPECT_EQ(scroller->property("contentY").toReal(), left);
 }
 
+TEST_F(ControlsTest, AFocusedFieldAtTheFootOfAFormThatFitsMovesNothing)
+{
+    start();
+    // The form is 2 pixels shorter than its window, and the field lies at its foot, where the margin that
+    // the form keeps around a field it reveals reaches past the window.
+    auto *form = show(R"(ReservationFormLayout { anchors.fill: parent
+        Item { width: 10; height: parent.parent.parent.height - 62 }
+        TextInput { objectName: "last"; width: 100; height: 30 } })");
+    auto *flickable = form->findChild<QQuickItem *>("", Qt::FindDirectChildrenOnly);
+    form->findChild<QQuickItem *>("last")->forceActiveFocus();
+    driver().settle();
+    EXPECT_EQ(flickable->property("contentY").toReal(), 0);
+}
+
 TEST_F(ControlsTest, AFillUpPictureHasItsShadowOnTheSideOfTheMainContent)
 {
     start();

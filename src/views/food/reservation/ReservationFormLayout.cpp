@@ -31,6 +31,7 @@ void ReservationFormLayout::reveal(QQuickItem *item)
         _flickable->setProperty("contentY", std::max(0.0, top));
     } else if (bottom > contentY + height) {
         const qreal contentHeight = _flickable->property("contentHeight").toReal();
-        _flickable->setProperty("contentY", std::min(contentHeight - height, bottom - height));
+        // A form shorter than its window has nowhere to go.
+        _flickable->setProperty("contentY", std::max(0.0, std::min(contentHeight - height, bottom - height)));
     }
 }
